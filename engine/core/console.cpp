@@ -1,0 +1,162 @@
+#include "console.h"
+
+namespace sumstack {
+
+namespace {
+    constexpr uint32_t TimerClock = 1193181;
+
+    // Longest sleep while the wait has no deadline of its own (a paused game): the clock
+    // is read again after it, so a clock that jumps is still noticed.
+    constexpr uint32_t PausedPoll = 50;
+}
+
+Console::Console(AppState& state, ConsoleDevice& device)
+    : m_state(state)
+    , m_device(device)
+{
+}
+
+bool Console::KeyPressed()
+{
+    m_device.ProcessMessages();
+    if (!m_state.keys.Any())
+        return false;
+    m_state.paused = 0;
+    return true;
+}
+
+uint8_t Console::ReadKey()
+{
+    const KeyFlags& k = m_state.keys;
+    uint8_t code = key::Other;
+    if (k.left)
+        code = key::Left;
+    else if (k.right)
+        code = key::Right;
+    else if (k.drop)
+        code = key::Drop;
+    else if (k.escape)
+        code = key::Escape;
+    m_state.keys.Clear();
+    return code;
+}
+
+void Console::PumpDelay(uint32_t ms)
+{
+    if (ms == 0)
+        return;
+    const uint32_t end = m_device.TickCount() + ms;
+    while (static_cast<int32_t>(m_device.TickCount() - end) < 0) {
+        m_device.ProcessMessages();
+        m_device.WaitForMessages(end);
+    }
+}
+
+void Console::BusyDelay(uint32_t ms)
+{
+    if (ms == 0)
+        return;
+    m_device.SleepUntil(m_device.TickCount() + ms);
+}
+
+void Console::ProcessMessages() { m_device.ProcessMessages(); }
+
+uint16_t RoundToHundredth(uint16_t millisecond)
+{
+    return static_cast<uint16_t>((millisecond + 5) / 10);
+}
+
+ClockReading Console::GetTime()
+{
+    const TimeOfDay t = m_device.LocalTime();
+    return ClockReading { t.hour, t.minute, t.second, RoundToHundredth(t.millisecond) };
+}
+
+int32_t HundredthsOfHour(const ClockReading& r)
+{
+    return int32_t(r.minute) * 6000 + int32_t(r.second) * 100 + int32_t(r.hundredth);
+}
+
+void Console::Sound(uint16_t hz)
+{
+    if (hz < 19)
+        return;
+    m_device.GetSpeaker().Program(static_cast<uint16_t>(TimerClock / hz));
+}
+
+void Console::NoSound() { m_device.GetSpeaker().Silence(); }
+
+void Console::Tone(uint16_t hz)
+{
+    if (m_state.soundEffectsOn == 1)
+        Sound(hz);
+}
+
+void Console::Beep()
+{
+    if (m_state.soundEffectsOn == 1)
+        m_device.SystemBeep();
+}
+
+void Console::StepWait(int16_t delay)
+{
+    const ClockReading a = GetTime();
+    const int32_t t0 = HundredthsOfHour(a);
+    if (m_focusHook)
+        m_focusHook();
+
+    if (delay < 75 && m_state.timingDisturbed == 0) {
+        int rounds = 0;
+        while (!KeyPressed() && rounds <= delay) {
+            PumpDelay(1);
+            ++rounds;
+        }
+    } else {
+        bool skipCheck = false;
+        TimedWait(delay, skipCheck);
+        if (skipCheck)
+            return;
+    }
+
+    const ClockReading d = GetTime();
+    if (d.hour == a.hour && HundredthsOfHour(d) > t0 + (delay - 24) / 10 + 30)
+        m_state.timingDisturbed = 1;
+}
+
+void Console::TimedWait(int16_t delay, bool& skipCheck)
+{
+    const ClockReading b = GetTime();
+    const int32_t t1 = HundredthsOfHour(b);
+    for (;;) {
+        const ClockReading c = GetTime();
+        int32_t t2 = HundredthsOfHour(c);
+        if (c.hour != b.hour)
+            t2 += 60 * 6000;
+        const int32_t e = t2 - t1;
+        if (e < 0 || m_state.abortGame == 1) {
+            skipCheck = true;
+            return;
+        }
+        if (KeyPressed())
+            return;
+        if (e * 10 > delay - 24 && m_state.paused == 0)
+            return;
+
+        // Sleep until a message arrives or the reading that ends the wait is due: the
+        // first millisecond whose rounded hundredth makes e * 10 exceed delay - 24.
+        uint32_t sleepMs = PausedPoll;
+        if (m_state.paused == 0) {
+            const int32_t needed = t1 + (delay - 24 >= 0 ? (delay - 24) / 10 + 1 : 0);
+            const TimeOfDay now = m_device.LocalTime();
+            int32_t nowMs = int32_t(now.minute) * 60000 + int32_t(now.second) * 1000
+                + int32_t(now.millisecond);
+            if (now.hour != b.hour)
+                nowMs += 60 * 60000;
+            const int32_t remaining = needed * 10 - 5 - nowMs;
+            sleepMs = remaining > 1 ? static_cast<uint32_t>(remaining) : 1u;
+        }
+        m_device.WaitForMessages(m_device.TickCount() + sleepMs);
+    }
+}
+
+} // namespace sumstack

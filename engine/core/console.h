@@ -1,0 +1,68 @@
+#pragma once
+
+#include "appstate.h"
+#include "consoledevice.h"
+
+#include <functional>
+
+namespace sumstack {
+
+// Key codes ReadKey returns, and the engine's own "no key".
+namespace key {
+    inline constexpr uint8_t Left = 75;
+    inline constexpr uint8_t Right = 77;
+    inline constexpr uint8_t Drop = 80;
+    inline constexpr uint8_t Escape = 27;
+    inline constexpr uint8_t Other = 32;
+    inline constexpr uint8_t None = 219;
+}
+
+// The console-like services the engine runs on: key flags, delays, the clock and tones.
+// Every wait keeps the play window alive by handling its pending messages, so the
+// window's handlers run nested inside these calls and change only AppState flags.
+class Console {
+public:
+    Console(AppState& state, ConsoleDevice& device);
+
+    // Handles pending messages; true (and Paused cleared) when any key flag is set.
+    bool KeyPressed();
+    // Does not wait: the highest-priority flag's code (32 when none), then clears all five.
+    uint8_t ReadKey();
+
+    void PumpDelay(uint32_t ms);
+    void BusyDelay(uint32_t ms);
+    void ProcessMessages();
+
+    ClockReading GetTime();
+
+    void Sound(uint16_t hz);
+    void NoSound();
+    void Tone(uint16_t hz); // Sound only while sound effects are on
+    void Beep();
+
+    // The wait after each fall step; sets TimingDisturbed when the step ran more than
+    // 0.3 s over its nominal length.
+    void StepWait(int16_t delay);
+
+    // Called at the start of every StepWait so the play window can make its focus holder
+    // the active control again.
+    void SetFocusHook(std::function<void()> hook) { m_focusHook = std::move(hook); }
+
+    AppState& State() { return m_state; }
+    ConsoleDevice& Device() { return m_device; }
+
+private:
+    void TimedWait(int16_t delay, bool& skipCheck);
+
+    AppState& m_state;
+    ConsoleDevice& m_device;
+    std::function<void()> m_focusHook;
+};
+
+// Hundredths of a second since the start of the reading's hour.
+int32_t HundredthsOfHour(const ClockReading& reading);
+
+// A millisecond value rounded to hundredths (995 and up gives 100).
+uint16_t RoundToHundredth(uint16_t millisecond);
+
+} // namespace sumstack

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sumstack {
+
+// The local time of day as the platform reports it, to the millisecond.
+struct TimeOfDay {
+    uint16_t hour = 0;
+    uint16_t minute = 0;
+    uint16_t second = 0;
+    uint16_t millisecond = 0;
+};
+
+// The speaker: a square-wave tone generator driven by a timer divisor of the
+// 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
+// pitch without restarting the wave when it already sounds.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void Program(uint16_t divisor) = 0;
+    virtual void Silence() = 0;
+};
+
+// Everything the engine needs from the platform: time, the window system's message
+// processing, sleeping, the speaker and the system beep. The real device runs on Qt's
+// event loop; a virtual one drives tests on a virtual clock.
+class ConsoleDevice {
+public:
+    virtual ~ConsoleDevice() = default;
+
+    // A steady millisecond tick count.
+    virtual uint32_t TickCount() = 0;
+    virtual TimeOfDay LocalTime() = 0;
+
+    // Handles every pending window message and returns; never runs idle processing.
+    virtual void ProcessMessages() = 0;
+
+    // Sleeps until a window message arrives or the tick count reaches deadline, whichever
+    // comes first; it does not handle the message. Returns at once when the deadline has
+    // passed or a message is already waiting.
+    virtual void WaitForMessages(uint32_t deadline) = 0;
+
+    // Sleeps until the tick count reaches deadline without handling any message.
+    virtual void SleepUntil(uint32_t deadline) = 0;
+
+    virtual Speaker& GetSpeaker() = 0;
+    virtual void SystemBeep() = 0;
+};
+
+} // namespace sumstack

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "appstate.h"
+#include "console.h"
+#include "playsurface.h"
+#include "well.h"
+
+namespace sumstack {
+
+// The cell grid of the well canvas for one screen class and mode.
+struct CellGeometry {
+    int width = 41; // W
+    int height = 29; // H
+    int wellWidth = 369; // well area, x 0 .. wellWidth - 1
+    int wellHeight = 551; // well area, y 0 .. wellHeight - 1
+
+    int ColumnX(int column) const; // x where the one-based column starts
+    int RowY(int row) const; // y where the one-based row starts
+};
+
+CellGeometry GeometryFor(ScreenClass screenClass, ScreenMode mode);
+
+// Rim, face and shadow of a bevelled plate.
+struct PlateColours {
+    Rgb rim;
+    Rgb face;
+    Rgb shadow;
+};
+
+PlateColours PlateFor(CellKind kind, ColourScheme scheme); // number cubes, Brick, Obstacle, Floor
+PlateColours OperationPlate(Operation operation, ColourScheme scheme);
+Rgb OperationMid(Operation operation, ColourScheme scheme); // message panel background
+
+// The text written on a cube: "  7", " 42", "512", "*" for 1000 and more.
+std::string CubeText(int value);
+
+// Paints the well, the next box and the information panels of the play window. Every
+// call paints at once; nothing is kept to be redrawn later.
+class WellRenderer {
+public:
+    WellRenderer(AppState& state, PlaySurface& surface, Console& console);
+
+    CellGeometry Geometry() const;
+
+    void DrawCube(int value, CellKind kind, int column, int row);
+    void EraseCell(int column, int row);
+    void DrawBrick(int column, int row);
+    void DrawObstacle(int column, int row);
+    // Repaints rows 1..18 and the raised floor rows after RaiseFloor.
+    void RedrawAfterRaise(const Well& well, int raisedRows);
+
+    void ShowNext(int n);
+    void ShowLevel(int n);
+    void ShowScore(int n);
+    void ShowStill(int n); // -1 shows the label alone
+    void ShowLevelUp(int n);
+    void ShowBonus(int n);
+    void ColourMessagePanels(); // level and bonus panels in the operation's mid colour
+
+    // The level-end show and the wipe.
+    void PaintRowPlate(int row);
+    void PaintRowBlack(int row);
+    void PaintWellBlack();
+    // The game-over curtain over the top 2 x step rows; step 9 covers the whole well.
+    void PaintCurtain(int step);
+
+    void RestartMusicIfDue();
+
+    PlaySurface& Surface() { return m_surface; }
+
+private:
+    void DrawPlate(Canvas canvas, int x0, int y0, int x1, int y1, const PlateColours& colours);
+
+    AppState& m_state;
+    PlaySurface& m_surface;
+    Console& m_console;
+};
+
+} // namespace sumstack
