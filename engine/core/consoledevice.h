@@ -37,8 +37,8 @@ public:
     virtual void ProcessMessages() = 0;
 
     // Sleeps until a window message arrives or the tick count reaches deadline, whichever
-    // comes first; it does not handle the message. Returns at once when the deadline has
-    // passed or a message is already waiting.
+    // comes first; it may handle the messages that woke it. Returns at once when the
+    // deadline has passed or a message is already waiting.
     virtual void WaitForMessages(uint32_t deadline) = 0;
 
     // Sleeps until the tick count reaches deadline without handling any message.
