@@ -1,0 +1,102 @@
+#include "xserver.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace sumstack::testing {
+
+XServer::XServer(bool windowManager)
+{
+    // Xvfb picks a free display itself and writes its number to the descriptor.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        m_error = "pipe failed";
+        return;
+    }
+    m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_xvfb.setChildProcessModifier([fd = fds[0]] { close(fd); });
+    m_xvfb.start("Xvfb",
+        { "-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            "-noreset" });
+    close(fds[1]);
+    if (!m_xvfb.waitForStarted(5000)) {
+        close(fds[0]);
+        m_error = "Xvfb did not start: " + m_xvfb.errorString();
+        return;
+    }
+    QByteArray number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number.append(c);
+    close(fds[0]);
+    if (number.isEmpty()) {
+        m_error = "Xvfb reported no display";
+        return;
+    }
+    m_display = ":" + QString::fromLatin1(number);
+
+    if (windowManager) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        m_windowManager.setProcessEnvironment(env);
+        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start("openbox", { "--sm-disable" });
+        m_windowManager.waitForStarted(5000);
+        // Give the window manager a moment to take the screen before windows appear.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000 && Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id") < 0)
+            QThread::msleep(50);
+    }
+}
+
+XServer::~XServer()
+{
+    for (QProcess* p : { &m_windowManager, &m_xvfb }) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(1000);
+        }
+    }
+}
+
+QProcessEnvironment XServer::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    return env;
+}
+
+QString XServer::Tool(const QString& program, const QStringList& arguments, int timeoutMs) const
+{
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(program, arguments);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString XServer::WaitForWindow(const QString& name, int timeoutMs) const
+{
+    const QString pattern = "^" + QRegularExpression::escape(name) + "$";
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        const QString ids = Tool("xdotool", { "search", "--name", pattern }).trimmed();
+        if (!ids.isEmpty())
+            return ids.split('\n').first();
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+} // namespace sumstack::testing
