@@ -34,6 +34,19 @@ Rgb OperationMid(Operation operation, ColourScheme scheme); // message panel bac
 // The text written on a cube: "  7", " 42", "512", "*" for 1000 and more.
 std::string CubeText(int value);
 
+// Where and how large the number is written on a cube: the size in points and the
+// offset from the cell's top-left corner.
+struct TextPlace {
+    int pointSize = 12;
+    int dx = 3;
+    int dy = 5;
+};
+TextPlace CubeTextPlace(int value, ScreenClass screenClass, ScreenMode mode);
+
+// The next box (Image2) in logical pixels, the same in every size case.
+inline constexpr int NextBoxWidth = 73;
+inline constexpr int NextBoxHeight = 65;
+
 // Paints the well, the next box and the information panels of the play window. Every
 // call paints at once; nothing is kept to be redrawn later.
 class WellRenderer {
@@ -69,6 +82,7 @@ public:
     PlaySurface& Surface() { return m_surface; }
 
 private:
+    void DrawCell(CellKind kind, int column, int row);
     void DrawPlate(Canvas canvas, int x0, int y0, int x1, int y1, const PlateColours& colours);
 
     AppState& m_state;

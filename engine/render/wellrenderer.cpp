@@ -1,0 +1,390 @@
+#include "wellrenderer.h"
+
+#include <array>
+#include <cmath>
+
+namespace sumstack {
+
+namespace {
+    constexpr Rgb Black {};
+
+    enum class SizeCase { Small, Medium, Large }; // 480 class, 600 partial, all others
+
+    SizeCase SizeCaseFor(ScreenClass screenClass, ScreenMode mode)
+    {
+        if (screenClass.height == 480)
+            return SizeCase::Small;
+        if (screenClass.height == 600 && mode == ScreenMode::Partial)
+            return SizeCase::Medium;
+        return SizeCase::Large;
+    }
+
+    // Halves go to the even neighbour, as in every layout formula of the game.
+    int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+    int LanguageIndex(Language language)
+    {
+        const int i = static_cast<int>(language) - 1;
+        return i >= 0 && i < 4 ? i : 0;
+    }
+
+    template <typename T> const T& ByLanguage(const std::array<T, 4>& texts, Language language)
+    {
+        return texts[LanguageIndex(language)];
+    }
+
+    constexpr std::array<const char*, 4> PauseTexts { "&Pause", "&Pausa", "&Pauze", "&Pauze" };
+
+    bool IsPauseText(const std::string& caption)
+    {
+        return caption == "&Pause" || caption == "&Pausa" || caption == "&Pauze";
+    }
+
+    struct OperationShades {
+        Rgb light;
+        Rgb mid;
+    };
+
+    OperationShades ShadesFor(Operation operation, ColourScheme scheme)
+    {
+        const bool simple = scheme != ColourScheme::Sophisticated;
+        switch (operation) {
+        case Operation::Subtracting:
+            return simple ? OperationShades { Rgb::Hex(0x0000C1), Rgb::Hex(0x000080) }
+                          : OperationShades { Rgb::Hex(0x005000), Rgb::Hex(0x004000) };
+        case Operation::Multiplying:
+            return simple ? OperationShades { Rgb::Hex(0xFF0000), Rgb::Hex(0x800000) }
+                          : OperationShades { Rgb::Hex(0x9E0000), Rgb::Hex(0x8A0000) };
+        case Operation::Dividing:
+            return simple ? OperationShades { Rgb::Hex(0xFF0000), Rgb::Hex(0x800000) }
+                          : OperationShades { Rgb::Hex(0x780040), Rgb::Hex(0x680030) };
+        case Operation::None: // no game chosen yet: the Adding shades
+        case Operation::Adding:
+            break;
+        }
+        return simple ? OperationShades { Rgb::Hex(0x0000C1), Rgb::Hex(0x000080) }
+                      : OperationShades { Rgb::Hex(0x303088), Rgb::Hex(0x000077) };
+    }
+
+    PlateColours Plate(uint32_t rim, uint32_t face, uint32_t shadow)
+    {
+        return { Rgb::Hex(rim), Rgb::Hex(face), Rgb::Hex(shadow) };
+    }
+}
+
+int CellGeometry::ColumnX(int column) const
+{
+    return RoundEven((column - 1) * double(wellWidth) / WellColumns);
+}
+
+int CellGeometry::RowY(int row) const { return (row - 1) * height; }
+
+CellGeometry GeometryFor(ScreenClass screenClass, ScreenMode mode)
+{
+    switch (SizeCaseFor(screenClass, mode)) {
+    case SizeCase::Small:
+        return { 30, 21, 270, 399 };
+    case SizeCase::Medium:
+        return { 38, 27, 342, 513 };
+    case SizeCase::Large:
+        break;
+    }
+    return { 41, 29, 369, 551 };
+}
+
+PlateColours PlateFor(CellKind kind, ColourScheme scheme)
+{
+    const bool simple = scheme != ColourScheme::Sophisticated;
+    switch (kind) {
+    case CellKind::MultipleOf3:
+        return simple ? Plate(0xFFFFFF, 0x00FF00, 0x008040) : Plate(0xC1F8BF, 0x33E729, 0x0C4A09);
+    case CellKind::MultipleOf2:
+        return simple ? Plate(0xFFFFFF, 0x00FFFF, 0x808080) : Plate(0xDCDCFF, 0x23D0EF, 0x474768);
+    case CellKind::MultipleOf5:
+        return simple ? Plate(0xFFFFFF, 0xFF00FF, 0x800080) : Plate(0xFBD7FA, 0xF38BF1, 0x840D81);
+    case CellKind::MultipleOf4:
+        return simple ? Plate(0xFFFFFF, 0xFFFF00, 0x808080) : Plate(0xF8E6C5, 0xD2921A, 0x65460C);
+    case CellKind::OtherNumber:
+        return simple ? Plate(0xFFFFFF, 0xC0C0C0, 0x808080) : Plate(0xE6E4EB, 0xB3B8CA, 0x312D3E);
+    case CellKind::Brick:
+        return simple ? Plate(0xC0C0C0, 0x0000FF, 0x000080) : Plate(0xCDCBED, 0x1712F3, 0x110574);
+    case CellKind::Obstacle:
+        return simple ? Plate(0xC0C0C0, 0x808080, 0x400040) : Plate(0xD5DADB, 0x888D91, 0x313745);
+    case CellKind::Floor:
+        return simple ? Plate(0xC0C0C0, 0xFF0000, 0x800000) : Plate(0xEFC3BE, 0xFE1B01, 0x811101);
+    case CellKind::Empty:
+        break;
+    }
+    return { Black, Black, Black };
+}
+
+PlateColours OperationPlate(Operation operation, ColourScheme scheme)
+{
+    const OperationShades shades = ShadesFor(operation, scheme);
+    return { shades.light, shades.mid, Black };
+}
+
+Rgb OperationMid(Operation operation, ColourScheme scheme)
+{
+    return ShadesFor(operation, scheme).mid;
+}
+
+std::string CubeText(int value)
+{
+    if (value >= 1000)
+        return "*";
+    const std::string digits = std::to_string(value);
+    if (value <= 9)
+        return "  " + digits;
+    if (value <= 99)
+        return " " + digits;
+    return digits;
+}
+
+TextPlace CubeTextPlace(int value, ScreenClass screenClass, ScreenMode mode)
+{
+    const int band = value <= 9 ? 0 : value <= 99 ? 1 : value <= 999 ? 2 : 3;
+    static constexpr std::array<TextPlace, 4> small { { { 9, 2, 3 }, { 8, 3, 4 }, { 7, 4, 4 },
+        { 9, 10, 4 } } };
+    static constexpr std::array<TextPlace, 4> medium { { { 12, 3, 5 }, { 11, 2, 5 }, { 10, 5, 7 },
+        { 12, 13, 5 } } };
+    static constexpr std::array<TextPlace, 4> large { { { 12, 3, 5 }, { 11, 3, 5 }, { 10, 5, 7 },
+        { 12, 13, 5 } } };
+    switch (SizeCaseFor(screenClass, mode)) {
+    case SizeCase::Small:
+        return small[band];
+    case SizeCase::Medium:
+        return medium[band];
+    case SizeCase::Large:
+        break;
+    }
+    if (band == 3 && mode == ScreenMode::Full)
+        return { 13, 13, 6 };
+    return large[band];
+}
+
+WellRenderer::WellRenderer(AppState& state, PlaySurface& surface, Console& console)
+    : m_state(state)
+    , m_surface(surface)
+    , m_console(console)
+{
+}
+
+CellGeometry WellRenderer::Geometry() const
+{
+    return GeometryFor(m_state.screenClass, m_state.screenMode);
+}
+
+void WellRenderer::DrawPlate(
+    Canvas canvas, int x0, int y0, int x1, int y1, const PlateColours& colours)
+{
+    m_surface.FillRect(canvas, x0, y0, x1, y1, colours.rim);
+    m_surface.FillRect(canvas, x0 + 2, y0 + 2, x1 - 2, y1 - 2, colours.face);
+    const std::array<Point, 7> shadow { { { x0, y1 }, { x1, y1 }, { x1, y0 }, { x1 - 2, y0 + 2 },
+        { x1 - 2, y1 - 2 }, { x0 + 2, y1 - 2 }, { x0, y1 } } };
+    m_surface.FillPolygon(canvas, shadow, colours.shadow);
+}
+
+// The cell rectangle; row 19's bottom edge reaches the foot of the well area.
+static void CellRect(const CellGeometry& g, int column, int row, int& x0, int& y0, int& x1, int& y1)
+{
+    x0 = g.ColumnX(column);
+    y0 = g.RowY(row);
+    x1 = x0 + g.width - 1;
+    y1 = row == WellRows - 1 ? g.wellHeight : y0 + g.height - 1;
+}
+
+void WellRenderer::DrawCell(CellKind kind, int column, int row)
+{
+    if (row < 1 || row >= WellRows || column < 1 || column > WellColumns)
+        return; // the base floor and anything outside the well are never drawn
+    int x0, y0, x1, y1;
+    CellRect(Geometry(), column, row, x0, y0, x1, y1);
+    DrawPlate(Canvas::Well, x0, y0, x1, y1, PlateFor(kind, m_state.colourScheme));
+}
+
+void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
+{
+    if (m_state.musicOn == 1)
+        RestartMusicIfDue();
+    if (!IsPauseText(m_surface.Caption(Control::PauseButton)))
+        m_surface.SetCaption(Control::PauseButton, ByLanguage(PauseTexts, m_state.language));
+    DrawCell(kind, column, row);
+    if (value < 1 || row < 1 || row >= WellRows || column < 1 || column > WellColumns)
+        return;
+    const CellGeometry g = Geometry();
+    const TextPlace place = CubeTextPlace(value, m_state.screenClass, m_state.screenMode);
+    const std::string text = CubeText(value);
+    m_surface.DrawText(Canvas::Well, g.ColumnX(column) + place.dx, g.RowY(row) + place.dy, text,
+        TextStyle { "Verdana", place.pointSize, true, Black });
+}
+
+void WellRenderer::EraseCell(int column, int row)
+{
+    if (row < 1 || row >= WellRows || column < 1 || column > WellColumns)
+        return;
+    const CellGeometry g = Geometry();
+    int x0, y0, x1, y1;
+    CellRect(g, column, row, x0, y0, x1, y1);
+    // One pixel wider than the cell: the gap left by rounding the column starts is cleared too.
+    m_surface.FillRect(Canvas::Well, x0, y0, x0 + g.width, y1, Black);
+}
+
+void WellRenderer::DrawBrick(int column, int row) { DrawCell(CellKind::Brick, column, row); }
+
+void WellRenderer::DrawObstacle(int column, int row) { DrawCell(CellKind::Obstacle, column, row); }
+
+void WellRenderer::RedrawAfterRaise(const Well& well, int raisedRows)
+{
+    for (int row = 1; row <= WellRows - 2; ++row) {
+        for (int column = 1; column <= WellColumns; ++column) {
+            const Cell& cell = well.at(column, row);
+            if (cell.kind == CellKind::Brick)
+                DrawBrick(column, row);
+            else if (cell.kind == CellKind::Obstacle)
+                DrawObstacle(column, row);
+            else if (cell.value != 0 && IsNumberCube(cell.kind))
+                DrawCube(cell.value, cell.kind, column, row);
+        }
+    }
+    const CellGeometry g = Geometry();
+    const PlateColours floor = PlateFor(CellKind::Floor, m_state.colourScheme);
+    for (int j = 1; j <= raisedRows && WellRows - j >= 1; ++j) {
+        const int row = WellRows - j;
+        const int y0 = g.RowY(row);
+        const int y1 = j == 1 ? g.wellHeight : y0 + g.height - 1;
+        DrawPlate(Canvas::Well, 0, y0, g.wellWidth - 1, y1, floor);
+    }
+}
+
+void WellRenderer::ShowNext(int n)
+{
+    m_surface.FillRect(Canvas::Next, 0, 0, NextBoxWidth - 1, NextBoxHeight - 1, Black);
+    DrawPlate(Canvas::Next, 15, 20, 56, 49, PlateFor(ColourClass(n), m_state.colourScheme));
+    int size = 12, x = 18, y = 25;
+    if (n >= 1000) {
+        size = 13, x = 28, y = 26;
+    } else if (n >= 100) {
+        size = 10, x = 20, y = 27;
+    } else if (n >= 10) {
+        size = 11;
+    }
+    m_surface.DrawText(Canvas::Next, x, y, CubeText(n), TextStyle { "Verdana", size, true, Black });
+}
+
+void WellRenderer::ShowLevel(int n)
+{
+    static constexpr std::array<const char*, 4> words {
+        "Level: ", "Nivel: ", "Niveau: ", "Nivo: "
+    };
+    m_surface.SetCaption(
+        Control::LevelPanel, ByLanguage(words, m_state.language) + std::to_string(n));
+}
+
+void WellRenderer::ShowScore(int n)
+{
+    m_surface.SetCaption(
+        Control::ScorePanel, std::string("Score:") + (n < 10 ? "  " : " ") + std::to_string(n));
+    if (n > 1000)
+        m_surface.SetFontSize(Control::ScorePanel, 7); // the wide number must still fit
+}
+
+void WellRenderer::ShowStill(int n)
+{
+    static constexpr std::array<const char*, 4> words {
+        "    Still: ", "Faltan: ", "    Nog: ", "  Noch: "
+    };
+    m_surface.SetFontColour(Control::StillPanel, Black);
+    std::string caption = ByLanguage(words, m_state.language);
+    if (n != -1)
+        caption += std::to_string(n);
+    m_surface.SetCaption(Control::StillPanel, caption);
+}
+
+void WellRenderer::ShowLevelUp(int n)
+{
+    static constexpr std::array<const char*, 4> before { "You go to level ", "¡ Pasas al nivel ",
+        "Je gaat naar niveau ", "Giest nei nivo " };
+    static constexpr std::array<const char*, 4> after { " !", " ! ", " !", " !" };
+    m_surface.SetColour(
+        Control::LevelUpLabel, OperationMid(m_state.operation, m_state.colourScheme));
+    m_surface.SetVisible(Control::LevelUpLabel, true);
+    m_surface.SetCaption(Control::LevelUpLabel,
+        ByLanguage(before, m_state.language) + std::to_string(n)
+            + ByLanguage(after, m_state.language));
+}
+
+void WellRenderer::ShowBonus(int n)
+{
+    static constexpr std::array<const char*, 4> one { " point bonus", " punto de bonus",
+        " punt bonus", " punt bonus" };
+    static constexpr std::array<const char*, 4> many { " points bonus", " puntos de bonus",
+        " punten bonus", " punten bonus" };
+    m_surface.SetColour(Control::BonusLabel, OperationMid(m_state.operation, m_state.colourScheme));
+    if (n <= 0) {
+        m_surface.SetCaption(Control::BonusLabel, "");
+        m_surface.SetVisible(Control::BonusLabel, false);
+        return;
+    }
+    m_surface.SetVisible(Control::BonusLabel, true);
+    m_surface.SetCaption(
+        Control::BonusLabel, std::to_string(n) + ByLanguage(n == 1 ? one : many, m_state.language));
+}
+
+void WellRenderer::ColourMessagePanels()
+{
+    const Rgb mid = OperationMid(m_state.operation, m_state.colourScheme);
+    m_surface.SetColour(Control::LevelUpLabel, mid);
+    m_surface.SetColour(Control::BonusLabel, mid);
+}
+
+void WellRenderer::PaintRowPlate(int row)
+{
+    const CellGeometry g = Geometry();
+    DrawPlate(Canvas::Well, 0, g.RowY(row), g.wellWidth - 1, g.RowY(row) + g.height - 1,
+        OperationPlate(m_state.operation, m_state.colourScheme));
+}
+
+void WellRenderer::PaintRowBlack(int row)
+{
+    const CellGeometry g = Geometry();
+    m_surface.FillRect(
+        Canvas::Well, 0, g.RowY(row), g.wellWidth - 1, g.RowY(row) + g.height - 1, Black);
+}
+
+void WellRenderer::PaintWellBlack()
+{
+    const CellGeometry g = Geometry();
+    // Down to row 19's extended bottom edge.
+    m_surface.FillRect(Canvas::Well, 0, 0, g.wellWidth - 1, g.wellHeight, Black);
+}
+
+void WellRenderer::PaintCurtain(int step)
+{
+    const CellGeometry g = Geometry();
+    const int y1 = step >= 9 ? g.wellHeight : step * 2 * g.height;
+    DrawPlate(Canvas::Well, 0, 0, g.wellWidth - 1, y1,
+        OperationPlate(m_state.operation, m_state.colourScheme));
+}
+
+void WellRenderer::RestartMusicIfDue()
+{
+    ClockReading& start = m_state.musicStartTime;
+    const ClockReading now = m_console.GetTime();
+    int minute = now.minute;
+    if (now.hour != start.hour)
+        minute += 60; // the hour of the start is kept, so later minutes run on past 59
+    const int startSeconds = start.minute * 60 + start.second;
+    const int nowSeconds = minute * 60 + now.second;
+    // A clock that went backwards gives a large value, and so a restart.
+    const uint16_t elapsed = static_cast<uint16_t>(nowSeconds - startSeconds);
+    if (elapsed <= 290)
+        return;
+    start.minute = static_cast<uint16_t>(minute);
+    start.second = now.second;
+    m_surface.MusicStop();
+    m_surface.MusicRewind();
+    m_surface.MusicPlay();
+}
+
+} // namespace sumstack
