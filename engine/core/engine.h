@@ -7,6 +7,7 @@
 namespace sumstack {
 
 class WellRenderer;
+struct LevelState;
 
 // What every engine routine works with: the shared state, the console services, the
 // painter of the play window and the generator of the numbers.
@@ -15,6 +16,12 @@ struct Engine {
     Console& console;
     WellRenderer& render;
     Random& random;
+
+    // The level being played: set by PlayLevel from its start until it returns, null
+    // otherwise. A test player or a benchmark reads the falling cube and the well through
+    // it from a message hook; a test may also arrange the well through it while the level
+    // starts (the obstacles are drawn and messages processed before the first cube).
+    LevelState* current = nullptr;
 };
 
 } // namespace sumstack
