@@ -23,6 +23,8 @@ struct ScoreBook {
     int16_t nameEntryRow = 0;
     // The data file's opaque bytes 5..1030, carried from load to save unchanged.
     ReservedBlock reservedBlock {};
+
+    bool operator==(const ScoreBook&) const = default;
 };
 
 // The name a committed row gets when the editor is empty.

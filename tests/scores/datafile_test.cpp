@@ -1,0 +1,411 @@
+#include "datafile.h"
+#include "scratchfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace sumstack;
+using namespace sumstack::scores;
+using namespace sumstack::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> RandomRecord(unsigned seed, std::size_t size = DataRecordSize)
+{
+    std::mt19937 generator(seed);
+    std::vector<uint8_t> bytes(size);
+    for (auto& byte : bytes)
+        byte = static_cast<uint8_t>(generator() & 0xFF);
+    return bytes;
+}
+
+std::vector<uint8_t> WithMarkers(std::vector<uint8_t> bytes)
+{
+    bytes[3] = 1;
+    bytes[4] = 1;
+    return bytes;
+}
+
+struct DataFileTest : ::testing::Test {
+    ScratchDir dir;
+    fs::path file = dir / "sumstack.dat";
+    AppState state;
+    ScoreBook book;
+};
+
+// The whole record must come back as it was read: settings, the opaque block and the
+// tables (damaged rows included); only offsets 3 and 4 are rewritten as 1.
+TEST_F(DataFileTest, loadThenSaveReproducesTheFileButTheMarkers)
+{
+    std::vector<uint8_t> original = RandomRecord(1);
+    original[0] = 3;
+    original[1] = 1;
+    original[2] = 2;
+    original[3] = 0x7E;
+    original[4] = 0;
+    WriteBytes(file, original);
+
+    ASSERT_EQ(LoadDataFile(state, book, file), std::nullopt);
+    EXPECT_EQ(state.language, Language::Dutch);
+    EXPECT_EQ(state.screenMode, ScreenMode::Full);
+    EXPECT_EQ(state.colourScheme, ColourScheme::Sophisticated);
+    EXPECT_TRUE(
+        std::equal(book.reservedBlock.begin(), book.reservedBlock.end(), original.begin() + 5));
+
+    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
+    EXPECT_EQ(ReadBytes(file), WithMarkers(original));
+}
+
+// A longer file must load from its start and be cut to one record, not keep its tail.
+TEST_F(DataFileTest, longFileLoadsItsFirstRecordAndIsOneRecordAfterSave)
+{
+    const std::vector<uint8_t> original = RandomRecord(2, 3000);
+    WriteBytes(file, original);
+    ASSERT_EQ(LoadDataFile(state, book, file), std::nullopt);
+    EXPECT_EQ(static_cast<uint8_t>(state.language), original[0]);
+    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
+    const std::vector<uint8_t> first(original.begin(), original.begin() + DataRecordSize);
+    EXPECT_EQ(ReadBytes(file), WithMarkers(first));
+}
+
+// Repairing settings is the start-up's job; a loader that did it would hide bad files.
+TEST_F(DataFileTest, outOfRangeSettingsLoadAsStored)
+{
+    std::vector<uint8_t> bytes = RandomRecord(3);
+    bytes[0] = 9;
+    bytes[1] = 0;
+    bytes[2] = 200;
+    WriteBytes(file, bytes);
+    ASSERT_EQ(LoadDataFile(state, book, file), std::nullopt);
+    EXPECT_EQ(static_cast<int>(state.language), 9);
+    EXPECT_EQ(static_cast<int>(state.screenMode), 0);
+    EXPECT_EQ(static_cast<int>(state.colourScheme), 200);
+}
+
+// A new high score lives in memory until the end of the run writes it.
+TEST_F(DataFileTest, committedScoreReachesTheFileOnlyThroughSave)
+{
+    ASSERT_EQ(SaveDataFile(state, DefaultScoreBook(), file), std::nullopt);
+    const std::vector<uint8_t> before = ReadBytes(file);
+    ASSERT_EQ(LoadDataFile(state, book, file), std::nullopt);
+    InsertScore(book, Operation::Multiplying, 7, 99);
+    CommitNameEntry(book, Operation::Multiplying, "Femke");
+    EXPECT_EQ(ReadBytes(file), before);
+
+    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
+    ScoreBook reloaded;
+    ASSERT_EQ(LoadDataFile(state, reloaded, file), std::nullopt);
+    EXPECT_EQ(EntryName(reloaded.scoreTables[2].at(1)), "Femke");
+    EXPECT_EQ(reloaded.scoreTables[2].at(1).level, 7);
+}
+
+enum class Setup { Missing, MissingFolder, Short, Empty, ReadOnly, NoAccess, Folder, LongName };
+
+struct LoadFailureCase {
+    const char* name;
+    Setup setup;
+    bool unprivileged; // permission bits are checked: run as an ordinary user
+    const char* message;
+};
+
+void PrintTo(const LoadFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadFailureTest : public DataFileTest, public ::testing::WithParamInterface<LoadFailureCase> {
+protected:
+    fs::path Prepare()
+    {
+        switch (GetParam().setup) {
+        case Setup::Missing:
+            return file;
+        case Setup::MissingFolder:
+            return dir / "gone" / "sumstack.dat";
+        case Setup::Short:
+            WriteBytes(file, RandomRecord(4, DataRecordSize - 1));
+            return file;
+        case Setup::Empty:
+            WriteBytes(file, {});
+            return file;
+        case Setup::ReadOnly:
+            WriteBytes(file, RandomRecord(5));
+            fs::permissions(
+                file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            return file;
+        case Setup::NoAccess:
+            WriteBytes(file, RandomRecord(6));
+            fs::permissions(file, fs::perms::none);
+            return file;
+        case Setup::Folder:
+            fs::create_directory(file);
+            return file;
+        case Setup::LongName:
+            return dir / std::string(300, 'x');
+        }
+        return file;
+    }
+};
+
+// Each fault must stop the start with its own message and leave the settings, the
+// tables and the file as they were.
+TEST_P(LoadFailureTest, failsWithItsMessageAndChangesNothing)
+{
+    const fs::path path = Prepare();
+    std::error_code ignored;
+    const std::vector<uint8_t> bytesBefore
+        = fs::is_regular_file(path, ignored) ? ReadBytes(path) : std::vector<uint8_t> {};
+    auto load = [&] {
+        AppState target;
+        target.language = Language::Frisian;
+        ScoreBook targetBook = DefaultScoreBook();
+        const auto error = LoadDataFile(target, targetBook, path);
+        std::string result = error ? error->message : "loaded";
+        if (target.language != Language::Frisian || targetBook != DefaultScoreBook())
+            result += " (state changed)";
+        return result;
+    };
+    const std::optional<std::string> result
+        = GetParam().unprivileged ? RunUnprivileged(load) : load();
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, GetParam().message);
+    if (fs::is_regular_file(path, ignored)) {
+        EXPECT_EQ(ReadBytes(path), bytesBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LoadFailureTest,
+    ::testing::Values(LoadFailureCase { "missing", Setup::Missing, false, "File not found" },
+        LoadFailureCase { "missingFolder", Setup::MissingFolder, false, "File not found" },
+        LoadFailureCase { "oneByteShort", Setup::Short, false, "Read beyond end of file" },
+        LoadFailureCase { "empty", Setup::Empty, false, "Read beyond end of file" },
+        LoadFailureCase { "readOnly", Setup::ReadOnly, true, "File access denied" },
+        LoadFailureCase { "unreadable", Setup::NoAccess, true, "File access denied" },
+        LoadFailureCase { "folderInItsPlace", Setup::Folder, false, "I/O error 21" },
+        LoadFailureCase { "nameTooLong", Setup::LongName, false, "Invalid filename" }),
+    [](const auto& info) { return info.param.name; });
+
+// Root ignores the permission bits, but not a read-only file system.
+TEST_F(DataFileTest, fileOnReadOnlyFileSystemIsAccessDenied)
+{
+    const fs::path folder = dir / "ro";
+    fs::create_directory(folder);
+    std::string whyNot;
+    auto mount = ScratchMount::Tmpfs(folder, "size=64k", whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    WriteBytes(folder / "sumstack.dat", RandomRecord(7));
+    ASSERT_TRUE(mount->RemountReadOnly());
+    const auto error = LoadDataFile(state, book, folder / "sumstack.dat");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message, "File access denied");
+}
+
+// When the disk fills up, the old record must stay whole and no stray file remain.
+TEST_F(DataFileTest, saveOnFullDiskKeepsTheOldFile)
+{
+    const fs::path folder = dir / "tiny";
+    fs::create_directory(folder);
+    std::string whyNot;
+    auto mount = ScratchMount::Tmpfs(folder, "size=12k", whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    const fs::path target = folder / "sumstack.dat";
+    const std::vector<uint8_t> old = RandomRecord(8);
+    WriteBytes(target, old);
+    {
+        const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(filler, 0);
+        const std::vector<char> block(4096, 'f');
+        while (::write(filler, block.data(), block.size()) > 0) { }
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(filler);
+    }
+    state.language = Language::Spanish;
+    const auto error = SaveDataFile(state, DefaultScoreBook(), target);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message, "Disk full");
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string> { "filler", "sumstack.dat" }));
+}
+
+// A save into a folder that cannot take the new file must fail and keep the old one.
+TEST_F(DataFileTest, saveIntoReadOnlyFolderKeepsTheOldFile)
+{
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    const fs::path target = folder / "sumstack.dat";
+    const std::vector<uint8_t> old = RandomRecord(9);
+    WriteBytes(target, old);
+    fs::permissions(target,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+            | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto result = RunUnprivileged([&] {
+        const auto error = SaveDataFile(AppState {}, DefaultScoreBook(), target);
+        return error ? error->message : "saved";
+    });
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, "File access denied");
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "sumstack.dat" });
+}
+
+// Replacing a file the user made read-only would defeat the protection; truncating it
+// would have failed, so the save fails too.
+TEST_F(DataFileTest, saveOverReadOnlyFileIsRefused)
+{
+    const std::vector<uint8_t> old = RandomRecord(10);
+    WriteBytes(file, old);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::all);
+    const auto result = RunUnprivileged([&] {
+        const auto error = SaveDataFile(AppState {}, DefaultScoreBook(), file);
+        return error ? error->message : "saved";
+    });
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, "File access denied");
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string> { "sumstack.dat" });
+}
+
+// The replacement must not widen or narrow who may read the scores.
+TEST_F(DataFileTest, saveKeepsThePermissionBits)
+{
+    WriteBytes(file, RandomRecord(11));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
+    EXPECT_EQ(fs::status(file).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string> { "sumstack.dat" });
+}
+
+// A first save creates the file with the user's default permissions.
+TEST_F(DataFileTest, saveCreatesAMissingFileWithTheUmask)
+{
+    const mode_t previous = ::umask(027);
+    const auto error = SaveDataFile(state, DefaultScoreBook(), file);
+    ::umask(previous);
+    ASSERT_EQ(error, std::nullopt);
+    EXPECT_EQ(fs::file_size(file), DataRecordSize);
+    EXPECT_EQ(fs::status(file).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A data file kept elsewhere through a link must be updated there, the link kept.
+TEST_F(DataFileTest, saveThroughSymbolicLinkReplacesTheLinkedFile)
+{
+    WriteBytes(dir / "real.dat", RandomRecord(12));
+    fs::create_symlink("real.dat", file);
+    ASSERT_EQ(LoadDataFile(state, book, file), std::nullopt);
+    state.language = Language::Frisian;
+    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadBytes(dir / "real.dat").at(0), 4);
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string> { "real.dat", "sumstack.dat" }));
+}
+
+struct ValidateCase {
+    const char* name;
+    int language, colourScheme, screenMode;
+    Language wantLanguage;
+    ColourScheme wantScheme;
+    ScreenMode wantMode;
+};
+
+void PrintTo(const ValidateCase& c, std::ostream* out) { *out << c.name; }
+
+class ValidateSettingsTest : public ::testing::TestWithParam<ValidateCase> { };
+
+// A value left out of range would index the text and colour tables out of bounds.
+TEST_P(ValidateSettingsTest, repairsOnlyValuesOutOfRange)
+{
+    AppState s;
+    s.language = static_cast<Language>(GetParam().language);
+    s.colourScheme = static_cast<ColourScheme>(GetParam().colourScheme);
+    s.screenMode = static_cast<ScreenMode>(GetParam().screenMode);
+    ValidateSettings(s);
+    EXPECT_EQ(s.language, GetParam().wantLanguage);
+    EXPECT_EQ(s.colourScheme, GetParam().wantScheme);
+    EXPECT_EQ(s.screenMode, GetParam().wantMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ValidateSettingsTest,
+    ::testing::Values(ValidateCase { "allOutOfRange", 7, 0, 9, Language::English,
+                          ColourScheme::Simple, ScreenMode::Partial },
+        ValidateCase {
+            "zeros", 0, 0, 0, Language::English, ColourScheme::Simple, ScreenMode::Partial },
+        ValidateCase {
+            "justAbove", 5, 3, 3, Language::English, ColourScheme::Simple, ScreenMode::Partial },
+        ValidateCase { "highBytes", 255, 255, 255, Language::English, ColourScheme::Simple,
+            ScreenMode::Partial },
+        ValidateCase { "upperBoundsKept", 4, 2, 1, Language::Frisian, ColourScheme::Sophisticated,
+            ScreenMode::Full },
+        ValidateCase { "lowerBoundsKept", 1, 1, 2, Language::English, ColourScheme::Simple,
+            ScreenMode::Partial },
+        ValidateCase { "spanishKept", 2, 2, 2, Language::Spanish, ColourScheme::Sophisticated,
+            ScreenMode::Partial }),
+    [](const auto& info) { return info.param.name; });
+
+struct ErrnoCase {
+    int code;
+    const char* message;
+};
+
+class ErrorMessageTest : public ::testing::TestWithParam<ErrnoCase> { };
+
+// The box names the cause; a wrong mapping sends the user after the wrong fault.
+TEST_P(ErrorMessageTest, systemErrorGivesItsMessage)
+{
+    const DataFileError error = ErrorFromErrno(GetParam().code);
+    EXPECT_EQ(error.message, GetParam().message);
+    EXPECT_EQ(error.code, GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorMessageTest,
+    ::testing::Values(ErrnoCase { ENOENT, "File not found" },
+        ErrnoCase { ENAMETOOLONG, "Invalid filename" }, ErrnoCase { EINVAL, "Invalid filename" },
+        ErrnoCase { EMFILE, "Too many open files" }, ErrnoCase { ENFILE, "Too many open files" },
+        ErrnoCase { EACCES, "File access denied" }, ErrnoCase { EPERM, "File access denied" },
+        ErrnoCase { EROFS, "File access denied" }, ErrnoCase { ENODEV, "Invalid drive" },
+        ErrnoCase { ENXIO, "Invalid drive" }, ErrnoCase { ENOSPC, "Disk full" },
+        ErrnoCase { EDQUOT, "Disk full" }, ErrnoCase { EIO, "I/O error 5" },
+        ErrnoCase { EISDIR, "I/O error 21" }));
+
+TEST(ErrorMessage, shortFileHasItsOwnMessage)
+{
+    EXPECT_EQ(ReadBeyondEndError().message, "Read beyond end of file");
+}
+
+// The file the build ships must hold the default settings and tables, byte for byte.
+TEST(DefaultDataFile, builtFileHoldsTheShippedRecord)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(SUMSTACK_DEFAULT_DATAFILE);
+    ASSERT_EQ(bytes.size(), DataRecordSize);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 5),
+        (std::vector<uint8_t> { 1, 2, 1, 1, 1 }));
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 5, bytes.begin() + 1031, [](uint8_t b) { return b == 0; }));
+    // Adding row 1: score 12, "Relmo", level 1.
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 1031, bytes.begin() + 1039),
+        (std::vector<uint8_t> { 12, 0, 5, 'R', 'e', 'l', 'm', 'o' }));
+    EXPECT_EQ(bytes[1031 + 23], 1);
+    // Subtracting row 12: score 1, "Jan Klaasen", level 1.
+    const std::size_t row12 = 1331 + 11 * 25;
+    EXPECT_EQ(std::string(bytes.begin() + row12 + 3, bytes.begin() + row12 + 14), "Jan Klaasen");
+    EXPECT_EQ(bytes[row12], 1);
+    EXPECT_EQ(bytes[row12 + 2], 11);
+    const auto record = ParseDataRecord(bytes);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->tables, DefaultScoreBook().scoreTables);
+}
+
+} // namespace
