@@ -211,11 +211,13 @@ void JudgeLanding(Engine& engine, LevelState& level, int column, int row, int va
             ScoreCorrectStack(engine, level, column, row, lastKey, dropStartRow);
         else
             PunishWrongStack(engine, level, column, row);
+        // The landed cube is gone; after a wrong stack the well has moved up, so the cell
+        // at (column, row) now holds the old middle, which must not be judged again.
+        return;
     }
 
-    if (HasTwoStackRule(operation) && row <= 18 && well.at(column, row).kind != CellKind::Empty
-        && IsNumberCube(well.get(column, row + 1).kind)
-        && TwoStackRemoves(operation, value, well.get(column, row + 1).value))
+    if (HasTwoStackRule(operation) && row <= 18 && IsNumberCube(middle.kind)
+        && TwoStackRemoves(operation, value, middle.value))
         RemoveMisplacedCube(engine, level, column, row);
 }
 
