@@ -5,6 +5,8 @@
 #include "playsurface.h"
 #include "well.h"
 
+#include <array>
+
 namespace sumstack {
 
 // The cell grid of the well canvas for one screen class and mode.
@@ -30,6 +32,20 @@ struct PlateColours {
 PlateColours PlateFor(CellKind kind, ColourScheme scheme); // number cubes, Brick, Obstacle, Floor
 PlateColours OperationPlate(Operation operation, ColourScheme scheme);
 Rgb OperationMid(Operation operation, ColourScheme scheme); // message panel background
+
+// Paints a bevelled plate from (x0, y0) to (x1, y1), corners included: the rim over the
+// whole rectangle, the face inset by 2 pixels, the shadow along the bottom and right
+// edges. Target is anything with FillRect(x0, y0, x1, y1, colour) and
+// FillPolygon(points, colour), such as an ImageCanvas.
+template <typename Target>
+void PaintPlate(Target& target, int x0, int y0, int x1, int y1, const PlateColours& colours)
+{
+    target.FillRect(x0, y0, x1, y1, colours.rim);
+    target.FillRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, colours.face);
+    const std::array<Point, 7> shadow { { { x0, y1 }, { x1, y1 }, { x1, y0 }, { x1 - 2, y0 + 2 },
+        { x1 - 2, y1 - 2 }, { x0 + 2, y1 - 2 }, { x0, y1 } } };
+    target.FillPolygon(shadow, colours.shadow);
+}
 
 // The text written on a cube: "  7", " 42", "512", "*" for 1000 and more.
 std::string CubeText(int value);
