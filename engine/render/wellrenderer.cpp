@@ -1,26 +1,11 @@
 #include "wellrenderer.h"
 
 #include <array>
-#include <cmath>
 
 namespace sumstack {
 
 namespace {
     constexpr Rgb Black {};
-
-    enum class SizeCase { Small, Medium, Large }; // 480 class, 600 partial, all others
-
-    SizeCase SizeCaseFor(ScreenClass screenClass, ScreenMode mode)
-    {
-        if (screenClass.height == 480)
-            return SizeCase::Small;
-        if (screenClass.height == 600 && mode == ScreenMode::Partial)
-            return SizeCase::Medium;
-        return SizeCase::Large;
-    }
-
-    // Halves go to the even neighbour, as in every layout formula of the game.
-    int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
     int LanguageIndex(Language language)
     {
@@ -40,127 +25,22 @@ namespace {
         return caption == "&Pause" || caption == "&Pausa" || caption == "&Pauze";
     }
 
-    struct OperationShades {
-        Rgb light;
-        Rgb mid;
+    struct Box {
+        int x0, y0, x1, y1; // corners included
     };
 
-    OperationShades ShadesFor(Operation operation, ColourScheme scheme)
+    // The cell rectangle; row 19's bottom edge reaches the foot of the well area.
+    Box CellBox(const CellGeometry& g, int column, int row)
     {
-        const bool simple = scheme != ColourScheme::Sophisticated;
-        switch (operation) {
-        case Operation::Subtracting:
-            return simple ? OperationShades { Rgb::Hex(0x0000C1), Rgb::Hex(0x000080) }
-                          : OperationShades { Rgb::Hex(0x005000), Rgb::Hex(0x004000) };
-        case Operation::Multiplying:
-            return simple ? OperationShades { Rgb::Hex(0xFF0000), Rgb::Hex(0x800000) }
-                          : OperationShades { Rgb::Hex(0x9E0000), Rgb::Hex(0x8A0000) };
-        case Operation::Dividing:
-            return simple ? OperationShades { Rgb::Hex(0xFF0000), Rgb::Hex(0x800000) }
-                          : OperationShades { Rgb::Hex(0x780040), Rgb::Hex(0x680030) };
-        case Operation::None: // no game chosen yet: the Adding shades
-        case Operation::Adding:
-            break;
-        }
-        return simple ? OperationShades { Rgb::Hex(0x0000C1), Rgb::Hex(0x000080) }
-                      : OperationShades { Rgb::Hex(0x303088), Rgb::Hex(0x000077) };
+        const int x0 = g.ColumnX(column), y0 = g.RowY(row);
+        return { x0, y0, x0 + g.width - 1, row == WellRows - 1 ? g.wellHeight : y0 + g.height - 1 };
     }
 
-    PlateColours Plate(uint32_t rim, uint32_t face, uint32_t shadow)
+    bool IsDrawnCell(int column, int row)
     {
-        return { Rgb::Hex(rim), Rgb::Hex(face), Rgb::Hex(shadow) };
+        // The base floor and anything outside the well are never drawn.
+        return row >= 1 && row < WellRows && column >= 1 && column <= WellColumns;
     }
-}
-
-int CellGeometry::ColumnX(int column) const
-{
-    return RoundEven((column - 1) * double(wellWidth) / WellColumns);
-}
-
-int CellGeometry::RowY(int row) const { return (row - 1) * height; }
-
-CellGeometry GeometryFor(ScreenClass screenClass, ScreenMode mode)
-{
-    switch (SizeCaseFor(screenClass, mode)) {
-    case SizeCase::Small:
-        return { 30, 21, 270, 399 };
-    case SizeCase::Medium:
-        return { 38, 27, 342, 513 };
-    case SizeCase::Large:
-        break;
-    }
-    return { 41, 29, 369, 551 };
-}
-
-PlateColours PlateFor(CellKind kind, ColourScheme scheme)
-{
-    const bool simple = scheme != ColourScheme::Sophisticated;
-    switch (kind) {
-    case CellKind::MultipleOf3:
-        return simple ? Plate(0xFFFFFF, 0x00FF00, 0x008040) : Plate(0xC1F8BF, 0x33E729, 0x0C4A09);
-    case CellKind::MultipleOf2:
-        return simple ? Plate(0xFFFFFF, 0x00FFFF, 0x808080) : Plate(0xDCDCFF, 0x23D0EF, 0x474768);
-    case CellKind::MultipleOf5:
-        return simple ? Plate(0xFFFFFF, 0xFF00FF, 0x800080) : Plate(0xFBD7FA, 0xF38BF1, 0x840D81);
-    case CellKind::MultipleOf4:
-        return simple ? Plate(0xFFFFFF, 0xFFFF00, 0x808080) : Plate(0xF8E6C5, 0xD2921A, 0x65460C);
-    case CellKind::OtherNumber:
-        return simple ? Plate(0xFFFFFF, 0xC0C0C0, 0x808080) : Plate(0xE6E4EB, 0xB3B8CA, 0x312D3E);
-    case CellKind::Brick:
-        return simple ? Plate(0xC0C0C0, 0x0000FF, 0x000080) : Plate(0xCDCBED, 0x1712F3, 0x110574);
-    case CellKind::Obstacle:
-        return simple ? Plate(0xC0C0C0, 0x808080, 0x400040) : Plate(0xD5DADB, 0x888D91, 0x313745);
-    case CellKind::Floor:
-        return simple ? Plate(0xC0C0C0, 0xFF0000, 0x800000) : Plate(0xEFC3BE, 0xFE1B01, 0x811101);
-    case CellKind::Empty:
-        break;
-    }
-    return { Black, Black, Black };
-}
-
-PlateColours OperationPlate(Operation operation, ColourScheme scheme)
-{
-    const OperationShades shades = ShadesFor(operation, scheme);
-    return { shades.light, shades.mid, Black };
-}
-
-Rgb OperationMid(Operation operation, ColourScheme scheme)
-{
-    return ShadesFor(operation, scheme).mid;
-}
-
-std::string CubeText(int value)
-{
-    if (value >= 1000)
-        return "*";
-    const std::string digits = std::to_string(value);
-    if (value <= 9)
-        return "  " + digits;
-    if (value <= 99)
-        return " " + digits;
-    return digits;
-}
-
-TextPlace CubeTextPlace(int value, ScreenClass screenClass, ScreenMode mode)
-{
-    const int band = value <= 9 ? 0 : value <= 99 ? 1 : value <= 999 ? 2 : 3;
-    static constexpr std::array<TextPlace, 4> small { { { 9, 2, 3 }, { 8, 3, 4 }, { 7, 4, 4 },
-        { 9, 10, 4 } } };
-    static constexpr std::array<TextPlace, 4> medium { { { 12, 3, 5 }, { 11, 2, 5 }, { 10, 5, 7 },
-        { 12, 13, 5 } } };
-    static constexpr std::array<TextPlace, 4> large { { { 12, 3, 5 }, { 11, 3, 5 }, { 10, 5, 7 },
-        { 12, 13, 5 } } };
-    switch (SizeCaseFor(screenClass, mode)) {
-    case SizeCase::Small:
-        return small[band];
-    case SizeCase::Medium:
-        return medium[band];
-    case SizeCase::Large:
-        break;
-    }
-    if (band == 3 && mode == ScreenMode::Full)
-        return { 13, 13, 6 };
-    return large[band];
 }
 
 WellRenderer::WellRenderer(AppState& state, PlaySurface& surface, Console& console)
@@ -185,22 +65,12 @@ void WellRenderer::DrawPlate(
     m_surface.FillPolygon(canvas, shadow, colours.shadow);
 }
 
-// The cell rectangle; row 19's bottom edge reaches the foot of the well area.
-static void CellRect(const CellGeometry& g, int column, int row, int& x0, int& y0, int& x1, int& y1)
-{
-    x0 = g.ColumnX(column);
-    y0 = g.RowY(row);
-    x1 = x0 + g.width - 1;
-    y1 = row == WellRows - 1 ? g.wellHeight : y0 + g.height - 1;
-}
-
 void WellRenderer::DrawCell(CellKind kind, int column, int row)
 {
-    if (row < 1 || row >= WellRows || column < 1 || column > WellColumns)
-        return; // the base floor and anything outside the well are never drawn
-    int x0, y0, x1, y1;
-    CellRect(Geometry(), column, row, x0, y0, x1, y1);
-    DrawPlate(Canvas::Well, x0, y0, x1, y1, PlateFor(kind, m_state.colourScheme));
+    if (!IsDrawnCell(column, row))
+        return;
+    const Box b = CellBox(Geometry(), column, row);
+    DrawPlate(Canvas::Well, b.x0, b.y0, b.x1, b.y1, PlateFor(kind, m_state.colourScheme));
 }
 
 void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
@@ -210,7 +80,7 @@ void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
     if (!IsPauseText(m_surface.Caption(Control::PauseButton)))
         m_surface.SetCaption(Control::PauseButton, ByLanguage(PauseTexts, m_state.language));
     DrawCell(kind, column, row);
-    if (value < 1 || row < 1 || row >= WellRows || column < 1 || column > WellColumns)
+    if (value < 1 || !IsDrawnCell(column, row))
         return;
     const CellGeometry g = Geometry();
     const TextPlace place = CubeTextPlace(value, m_state.screenClass, m_state.screenMode);
@@ -221,13 +91,12 @@ void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
 
 void WellRenderer::EraseCell(int column, int row)
 {
-    if (row < 1 || row >= WellRows || column < 1 || column > WellColumns)
+    if (!IsDrawnCell(column, row))
         return;
     const CellGeometry g = Geometry();
-    int x0, y0, x1, y1;
-    CellRect(g, column, row, x0, y0, x1, y1);
-    // One pixel wider than the cell: the gap left by rounding the column starts is cleared too.
-    m_surface.FillRect(Canvas::Well, x0, y0, x0 + g.width, y1, Black);
+    const Box b = CellBox(g, column, row);
+    // One pixel wider than the cell, as the game always erased.
+    m_surface.FillRect(Canvas::Well, b.x0, b.y0, b.x0 + g.width, b.y1, Black);
 }
 
 void WellRenderer::DrawBrick(int column, int row) { DrawCell(CellKind::Brick, column, row); }
