@@ -1,0 +1,143 @@
+#include "sdlspeaker.h"
+#include "tonegenerator.h"
+#include "waveanalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace sumstack::audio;
+using namespace sumstack::audio::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::vector<float> ReadFloats(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<float> samples(std::filesystem::file_size(path) / sizeof(float));
+    file.read(reinterpret_cast<char*>(samples.data()),
+        static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    return samples;
+}
+
+} // namespace
+
+// Fails when the dummy driver cannot be opened, its latency exceeds 20 ms, or the callback
+// never runs.
+TEST(SdlSpeaker, dummyDriverOpensAndPlays)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSpeaker speaker;
+    ASSERT_TRUE(speaker.IsOpen());
+    ASSERT_GT(speaker.SampleRate(), 0);
+    EXPECT_LE(
+        double(speaker.LatencySamples() + speaker.BufferSamples()) / speaker.SampleRate(), 0.020);
+
+    for (uint16_t divisor : { 3140, 3314, 3509, 3728, 3977 }) {
+        speaker.Program(divisor);
+        std::this_thread::sleep_for(1ms);
+    }
+    speaker.Silence();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GT(speaker.RenderedSamples(), 0);
+}
+
+// Fails when a driver that cannot start makes the speaker crash or pretend to play.
+TEST(SdlSpeaker, missingDriverLeavesTheSpeakerSilent)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "nonexistent");
+    SdlSpeaker speaker;
+    EXPECT_FALSE(speaker.IsOpen());
+    speaker.Program(1193);
+    speaker.Program(0);
+    speaker.Silence();
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(speaker.RenderedSamples(), 0);
+    EXPECT_EQ(speaker.LatencySamples(), 0);
+}
+
+// Fails when closing a speaker leaves SDL's audio in a state where the next cannot open.
+TEST(SdlSpeaker, opensAgainAfterClosing)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    {
+        SdlSpeaker first;
+        ASSERT_TRUE(first.IsOpen());
+        first.Program(1193);
+    }
+    SdlSpeaker second;
+    EXPECT_TRUE(second.IsOpen());
+}
+
+// Fails when the tone that reaches the device is not the programmed square wave, or does not
+// stop on Silence. The disk driver paces itself by whole milliseconds, so positions are not
+// exact; the pitch within 1% and silence after it are.
+TEST(SdlSpeaker, diskDriverRecordsToneThenSilence)
+{
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir())
+        / ("sumstack-speaker-" + std::to_string(getpid()) + ".f32");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+    int rate = 0;
+    {
+        SdlSpeaker speaker;
+        ASSERT_TRUE(speaker.IsOpen());
+        rate = speaker.SampleRate();
+        speaker.Program(1193); // 1000.15 Hz
+        std::this_thread::sleep_for(300ms);
+        speaker.Silence();
+        std::this_thread::sleep_for(300ms);
+    }
+    const std::vector<float> samples = ReadFloats(file);
+    std::filesystem::remove(file);
+
+    const std::optional<size_t> first = FirstSound(samples);
+    const std::optional<size_t> end = EndOfSound(samples);
+    ASSERT_TRUE(first && end);
+    const double seconds = double(*end - *first) / rate;
+    EXPECT_GT(seconds, 0.2);
+    EXPECT_LT(seconds, 0.45);
+
+    const std::span<const float> tone = std::span(samples).subspan(*first, *end - *first);
+    const std::optional<double> hz = Frequency(tone, DefaultAmplitude, rate);
+    ASSERT_TRUE(hz);
+    EXPECT_NEAR(*hz, TimerClock / 1193, TimerClock / 1193 * 0.01);
+    // A whole wave with no dropped or doubled half-periods: as many edges as the length holds.
+    const double periods = seconds * TimerClock / 1193;
+    EXPECT_NEAR(double(Edges(tone, DefaultAmplitude).size()), 2 * periods, 2.0);
+
+    // The driver may lag behind the clock on a busy machine; some silence must still follow.
+    EXPECT_GT(double(samples.size() - *end) / rate, 0.02) << "no silence after the tone";
+}
