@@ -117,8 +117,8 @@ namespace {
         PlaySurface& surface = engine.render.Surface();
         const std::string text = LevelMessage(engine.state.language, nextLevel);
         const auto show = [&](Rgb colour, uint32_t ms) {
-            surface.SetCaption(Control::LevelUpLabel, text);
             surface.SetFontColour(Control::LevelUpLabel, colour);
+            surface.SetCaption(Control::LevelUpLabel, text);
             engine.console.ProcessMessages();
             engine.console.BusyDelay(ms);
         };

@@ -1,0 +1,69 @@
+#include "recordingsurface.h"
+
+namespace sumstack::testing {
+
+bool RecordingSurface::IsVisible(Control control) const
+{
+    const auto it = m_visible.find(control);
+    return it != m_visible.end() && it->second;
+}
+
+Rgb RecordingSurface::FontColourOf(Control control) const
+{
+    const auto it = m_fontColours.find(control);
+    return it != m_fontColours.end() ? it->second : Rgb {};
+}
+
+std::vector<std::string> RecordingSurface::CaptionsOf(Control control) const
+{
+    std::vector<std::string> captions;
+    for (const ControlEvent& e : m_events) {
+        if (e.control == control && e.what == What::Caption)
+            captions.push_back(e.text);
+    }
+    return captions;
+}
+
+void RecordingSurface::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
+{
+    if (canvas == Canvas::Next)
+        ++m_nextFills;
+    else
+        m_wellFills.push_back({ x0, y0, x1, y1, colour });
+}
+
+void RecordingSurface::SetCaption(Control control, std::string_view utf8)
+{
+    m_captions[control] = std::string(utf8);
+    Add({ control, What::Caption, std::string(utf8) });
+}
+
+std::string RecordingSurface::Caption(Control control) const
+{
+    const auto it = m_captions.find(control);
+    return it != m_captions.end() ? it->second : std::string();
+}
+
+void RecordingSurface::SetColour(Control control, Rgb background)
+{
+    Add({ control, What::Colour, {}, background });
+}
+
+void RecordingSurface::SetFontColour(Control control, Rgb colour)
+{
+    m_fontColours[control] = colour;
+    Add({ control, What::FontColour, {}, colour });
+}
+
+void RecordingSurface::SetFontSize(Control control, int pointSize)
+{
+    Add({ control, What::FontSize, {}, {}, pointSize });
+}
+
+void RecordingSurface::SetVisible(Control control, bool visible)
+{
+    m_visible[control] = visible;
+    Add({ control, What::Visible, {}, {}, visible ? 1 : 0 });
+}
+
+} // namespace sumstack::testing

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "playsurface.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sumstack::testing {
+
+// A play surface that keeps no pictures but remembers, in order, everything the engine
+// did to the captioned controls, and every rectangle it filled on the well. Cheap enough
+// for whole games.
+class RecordingSurface : public PlaySurface {
+public:
+    enum class What { Caption, Colour, FontColour, FontSize, Visible };
+
+    struct ControlEvent {
+        Control control;
+        What what;
+        std::string text; // Caption
+        Rgb colour {}; // Colour, FontColour
+        int number = 0; // FontSize; Visible as 0 or 1
+    };
+
+    struct Rect {
+        int x0, y0, x1, y1;
+        Rgb colour;
+    };
+
+    const std::vector<ControlEvent>& Events() const { return m_events; }
+    const std::vector<Rect>& WellFills() const { return m_wellFills; }
+    int NextFills() const { return m_nextFills; }
+    bool IsVisible(Control control) const;
+    Rgb FontColourOf(Control control) const;
+    int MusicStops() const { return m_musicStops; }
+    int MusicRewinds() const { return m_musicRewinds; }
+
+    // The captions given to one control, in order.
+    std::vector<std::string> CaptionsOf(Control control) const;
+
+    void FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour) override;
+    void FillPolygon(Canvas, std::span<const Point>, Rgb) override { }
+    void DrawText(Canvas, int, int, std::string_view, const TextStyle&) override { }
+    void SetCaption(Control control, std::string_view utf8) override;
+    std::string Caption(Control control) const override;
+    void SetColour(Control control, Rgb background) override;
+    void SetFontColour(Control control, Rgb colour) override;
+    void SetFontSize(Control control, int pointSize) override;
+    void SetVisible(Control control, bool visible) override;
+    int GameOverMark() const override { return m_gameOverMark; }
+    void SetGameOverMark(int mark) override { m_gameOverMark = mark; }
+    void FocusHolder() override { }
+    void MusicPlay() override { }
+    void MusicStop() override { ++m_musicStops; }
+    void MusicRewind() override { ++m_musicRewinds; }
+
+private:
+    void Add(ControlEvent event) { m_events.push_back(std::move(event)); }
+
+    std::vector<ControlEvent> m_events;
+    std::map<Control, std::string> m_captions;
+    std::map<Control, bool> m_visible;
+    std::map<Control, Rgb> m_fontColours;
+    std::vector<Rect> m_wellFills;
+    int m_nextFills = 0;
+    int m_gameOverMark = 0;
+    int m_musicStops = 0;
+    int m_musicRewinds = 0;
+};
+
+} // namespace sumstack::testing
