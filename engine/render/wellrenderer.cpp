@@ -58,11 +58,20 @@ CellGeometry WellRenderer::Geometry() const
 void WellRenderer::DrawPlate(
     Canvas canvas, int x0, int y0, int x1, int y1, const PlateColours& colours)
 {
-    m_surface.FillRect(canvas, x0, y0, x1, y1, colours.rim);
-    m_surface.FillRect(canvas, x0 + 2, y0 + 2, x1 - 2, y1 - 2, colours.face);
-    const std::array<Point, 7> shadow { { { x0, y1 }, { x1, y1 }, { x1, y0 }, { x1 - 2, y0 + 2 },
-        { x1 - 2, y1 - 2 }, { x0 + 2, y1 - 2 }, { x0, y1 } } };
-    m_surface.FillPolygon(canvas, shadow, colours.shadow);
+    // One canvas of the surface, in the shape PaintPlate paints on.
+    struct OnCanvas {
+        PlaySurface& surface;
+        Canvas canvas;
+        void FillRect(int ax, int ay, int bx, int by, Rgb colour)
+        {
+            surface.FillRect(canvas, ax, ay, bx, by, colour);
+        }
+        void FillPolygon(std::span<const Point> points, Rgb colour)
+        {
+            surface.FillPolygon(canvas, points, colour);
+        }
+    } target { m_surface, canvas };
+    PaintPlate(target, x0, y0, x1, y1, colours);
 }
 
 void WellRenderer::DrawCell(CellKind kind, int column, int row)
