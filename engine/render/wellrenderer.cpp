@@ -104,8 +104,9 @@ void WellRenderer::EraseCell(int column, int row)
         return;
     const CellGeometry g = Geometry();
     const Box b = CellBox(g, column, row);
-    // One pixel wider than the cell, as the game always erased.
-    m_surface.FillRect(Canvas::Well, b.x0, b.y0, b.x0 + g.width, b.y1, Black);
+    // Exactly the cell's width: cells stand edge to edge, so one pixel more would cut the
+    // rim off the cube to the right.
+    m_surface.FillRect(Canvas::Well, b.x0, b.y0, b.x0 + g.width - 1, b.y1, Black);
 }
 
 void WellRenderer::DrawBrick(int column, int row) { DrawCell(CellKind::Brick, column, row); }

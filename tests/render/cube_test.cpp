@@ -186,8 +186,8 @@ namespace {
 
     class EraseCells : public ::testing::TestWithParam<EraseCase> { };
 
-    // A moving cube must leave nothing behind, including the pixel column after the cell.
-    TEST_P(EraseCells, eraseLeavesCellAndNextPixelColumnBlack)
+    // A moving cube must leave nothing behind, and its neighbours keep their rims.
+    TEST_P(EraseCells, eraseBlanksExactlyTheCell)
     {
         const EraseCase& c = GetParam();
         RenderSetup s(c.size);
@@ -198,13 +198,13 @@ namespace {
         const int x0 = g.ColumnX(c.column), y0 = g.RowY(c.row);
         const int y1 = c.row == 19 ? g.wellHeight - 1 : y0 + g.height - 1;
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= std::min(x0 + g.width, g.wellWidth - 1); ++x)
+            for (int x = x0; x <= x0 + g.width - 1; ++x)
                 ASSERT_EQ(s.At(x, y), Rgb {}) << x << "," << y;
         if (c.column > 1) {
             EXPECT_NE(s.At(x0 - 1, y0 + 5), Rgb {}); // the left neighbour stays
         }
         if (c.column < WellColumns) {
-            EXPECT_NE(s.At(x0 + g.width + 1, y0 + 5), Rgb {}); // the right neighbour's rest
+            EXPECT_NE(s.At(x0 + g.width, y0 + 5), Rgb {}); // the right neighbour's rim
         }
     }
 
