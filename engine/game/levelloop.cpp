@@ -233,6 +233,7 @@ namespace {
     void Land(Engine& engine, const LevelRules& rules, LevelState& level)
     {
         FallingCube& cube = level.falling;
+        level.landed = true; // also after a fall that ended in the lowest play row
         level.well.at(cube.column, cube.row) = Cell { cube.value, cube.kind };
         bool pushedOut = false;
         if (engine.state.timingDisturbed == 1

@@ -24,6 +24,19 @@ struct GameRig {
     // The level being played, or null between levels.
     LevelState* Level() const { return engine.current; }
 
+    // Ends the game (and any wait for a key) at the given virtual time, so that a test
+    // whose player fails ends instead of hanging.
+    void Deadline(uint64_t ms)
+    {
+        device.At(ms, [this] {
+            state.abortGame = 1;
+            state.exitRequested = 1;
+        });
+    }
+
+    // Plays one level as the driver would start it, in the first level of a game.
+    void PlayOneLevel(int level);
+
     AppState state;
     VirtualConsole device;
     Console console { state, device };
@@ -52,6 +65,27 @@ private:
     uint64_t m_interval;
     uint64_t m_last = 0;
     bool m_pressed = false;
+};
+
+// A player of Adding who builds correct stacks: each cube goes onto a pair it completes,
+// else onto a lone cube to make a pair, else onto a free base, the nearest such column
+// first; it is dropped once above its column.
+class StackBuilder {
+public:
+    explicit StackBuilder(GameRig& rig)
+        : m_rig(rig)
+        , m_keys(rig)
+    {
+    }
+
+    // Call from the message hook.
+    void Steer();
+
+    static int TargetColumn(const Well& well, int value, int fromColumn);
+
+private:
+    GameRig& m_rig;
+    Keyboard m_keys;
 };
 
 // Writes rows of a well picture ending at row 19: '.' empty, '#' Brick, 'o' Obstacle,
