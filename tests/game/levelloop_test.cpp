@@ -426,4 +426,110 @@ INSTANTIATE_TEST_SUITE_P(Operations, NewCubeMessagesTest,
         NewCubeCase { Operation::Subtracting, true }, NewCubeCase { Operation::Multiplying, true },
         NewCubeCase { Operation::Dividing, true }));
 
+struct RiseTonesCase {
+    const char* name;
+    uint8_t slowMachine;
+    std::array<int, 10> offsets; // ms after the first tone
+};
+
+class FloorRiseTonesTest : public ::testing::TestWithParam<RiseTonesCase> { };
+
+// A floor rise while the cube falls sounds 380 down to 200 Hz, a millisecond apart (on a
+// slow machine only the third tone is followed by a pause), then silence.
+TEST_P(FloorRiseTonesTest, fallingTonesBeforeTheRise)
+{
+    GameRig rig;
+    rig.state.slowMachine = GetParam().slowMachine;
+    rig.Deadline(120000);
+    bool disturbed = false;
+    rig.device.OnMessages([&] {
+        const LevelState* level = rig.Level();
+        if (!level || level->landed)
+            return;
+        if (!disturbed && level->falling.row == 3) {
+            disturbed = true;
+            rig.state.timingDisturbed = 1;
+        } else if (disturbed && level->raisedRows == 1) {
+            rig.state.keys.escape = 1;
+        }
+    });
+    rig.PlayOneLevel(1);
+    const auto& events = rig.device.Recorder().Events();
+    const auto first = std::find_if(events.begin(), events.end(),
+        [](const ToneEvent& e) { return e.divisor == uint16_t(1193181 / 380); });
+    ASSERT_GE(std::distance(first, events.end()), 11);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(first[i].divisor, uint16_t(1193181 / (380 - 20 * i))) << i;
+        EXPECT_EQ(first[i].at - first->at, uint64_t(GetParam().offsets[i])) << i;
+    }
+    EXPECT_EQ(first[10].divisor, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, FloorRiseTonesTest,
+    ::testing::Values(RiseTonesCase { "normal", 0, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
+        RiseTonesCase { "slowMachine", 1, { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An exit from the play window during a fall step ends the level by the end of that step,
+// before the cube lands.
+TEST(CubeCycleTest, exitDuringAFallStepEndsTheLevelBeforeTheCubeLands)
+{
+    GameRig rig;
+    rig.device.At(2500, [&rig] {
+        rig.state.exitRequested = 1;
+        rig.state.abortGame = 1;
+    });
+    bool landed = false;
+    rig.device.OnMessages([&] {
+        landed = landed || (rig.Level() && rig.Level()->well.at(5, 19).kind != CellKind::Empty);
+    });
+    rig.PlayOneLevel(1);
+    EXPECT_LT(rig.device.Now(), 2500u + 1000u);
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(rig.state.gameOver, 0);
+}
+
+// A level asked to start after the game was aborted does nothing at all.
+TEST(CubeCycleTest, abortedGameStartsNoLevel)
+{
+    GameRig rig;
+    rig.state.abortGame = 1;
+    rig.state.levelScore = 42;
+    rig.state.timingDisturbed = 1;
+    rig.PlayOneLevel(1);
+    EXPECT_EQ(rig.state.levelScore, 42);
+    EXPECT_EQ(rig.state.timingDisturbed, 1);
+    EXPECT_TRUE(rig.surface.Events().empty());
+    EXPECT_EQ(rig.device.Now(), 0u);
+}
+
+// The numbers of a level depend on the clock at its start only: the generator is seeded
+// again whatever it was before.
+TEST(CubeCycleTest, levelStartReseedsTheNumbersFromTheClock)
+{
+    const auto firstCubes = [](uint32_t previousSeed, TimeOfDay start) {
+        GameRig rig(start);
+        rig.random.Seed(previousSeed);
+        rig.Deadline(600000);
+        std::vector<int> values;
+        bool wasLanded = true;
+        rig.device.OnMessages([&] {
+            const LevelState* level = rig.Level();
+            if (!level)
+                return;
+            if (wasLanded && !level->landed)
+                values.push_back(level->falling.value);
+            wasLanded = level->landed;
+            if (values.size() == 12)
+                rig.state.keys.escape = 1;
+        });
+        rig.PlayOneLevel(1);
+        return values;
+    };
+    const auto a = firstCubes(1, { 10, 0, 0, 0 });
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_EQ(firstCubes(999, { 10, 0, 0, 0 }), a);
+    EXPECT_NE(firstCubes(1, { 11, 22, 33, 440 }), a);
+}
+
 } // namespace
