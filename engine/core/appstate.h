@@ -6,7 +6,13 @@
 namespace sumstack {
 
 // Operation codes; 0 means no game has been chosen since start-up.
-enum class Operation : int16_t { None = 0, Adding = 1, Subtracting = 2, Multiplying = 3, Dividing = 4 };
+enum class Operation : int16_t {
+    None = 0,
+    Adding = 1,
+    Subtracting = 2,
+    Multiplying = 3,
+    Dividing = 4
+};
 
 enum class Language : uint8_t { English = 1, Spanish = 2, Dutch = 3, Frisian = 4 };
 

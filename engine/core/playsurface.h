@@ -64,7 +64,8 @@ public:
     // Fills and outlines a polygon in one colour.
     virtual void FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour) = 0;
     // Writes text with its top-left corner at (x, y).
-    virtual void DrawText(Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style)
+    virtual void DrawText(
+        Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style)
         = 0;
 
     virtual void SetCaption(Control control, std::string_view utf8) = 0;

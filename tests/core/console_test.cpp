@@ -33,8 +33,10 @@ TEST_P(ReadKeyTest, returnsHighestPriorityAndClearsAll)
 
 INSTANTIATE_TEST_SUITE_P(Flags, ReadKeyTest,
     ::testing::Values(ReadKeyCase { "none", {}, 32 }, ReadKeyCase { "left", { 1, 0, 0, 0, 0 }, 75 },
-        ReadKeyCase { "right", { 0, 1, 0, 0, 0 }, 77 }, ReadKeyCase { "drop", { 0, 0, 1, 0, 0 }, 80 },
-        ReadKeyCase { "escape", { 0, 0, 0, 1, 0 }, 27 }, ReadKeyCase { "other", { 0, 0, 0, 0, 1 }, 32 },
+        ReadKeyCase { "right", { 0, 1, 0, 0, 0 }, 77 },
+        ReadKeyCase { "drop", { 0, 0, 1, 0, 0 }, 80 },
+        ReadKeyCase { "escape", { 0, 0, 0, 1, 0 }, 27 },
+        ReadKeyCase { "other", { 0, 0, 0, 0, 1 }, 32 },
         ReadKeyCase { "leftAndDrop", { 1, 0, 1, 0, 0 }, 75 },
         ReadKeyCase { "rightAndEscape", { 0, 1, 0, 1, 0 }, 77 },
         ReadKeyCase { "dropAndOther", { 0, 0, 1, 0, 1 }, 80 },

@@ -20,11 +20,12 @@ TEST_P(ColourClassTest, kindFollowsDivisibilityOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ColourClassTest,
-    ::testing::Values(ColourCase { 60, CellKind::MultipleOf5 }, ColourCase { 12, CellKind::MultipleOf4 },
-        ColourCase { 9, CellKind::MultipleOf3 }, ColourCase { 14, CellKind::MultipleOf2 },
-        ColourCase { 7, CellKind::OtherNumber }, ColourCase { 1, CellKind::OtherNumber },
-        ColourCase { 0, CellKind::MultipleOf5 }, ColourCase { -7, CellKind::MultipleOf5 },
-        ColourCase { 999, CellKind::MultipleOf3 }, ColourCase { 11111, CellKind::OtherNumber }));
+    ::testing::Values(ColourCase { 60, CellKind::MultipleOf5 },
+        ColourCase { 12, CellKind::MultipleOf4 }, ColourCase { 9, CellKind::MultipleOf3 },
+        ColourCase { 14, CellKind::MultipleOf2 }, ColourCase { 7, CellKind::OtherNumber },
+        ColourCase { 1, CellKind::OtherNumber }, ColourCase { 0, CellKind::MultipleOf5 },
+        ColourCase { -7, CellKind::MultipleOf5 }, ColourCase { 999, CellKind::MultipleOf3 },
+        ColourCase { 11111, CellKind::OtherNumber }));
 
 TEST(WellTest, initWellLeavesOnlyTheBaseFloor)
 {

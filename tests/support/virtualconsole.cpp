@@ -7,8 +7,8 @@ namespace {
 }
 
 VirtualConsole::VirtualConsole(TimeOfDay start)
-    : m_startOfDay(((int64_t(start.hour) * 60 + start.minute) * 60 + start.second) * 1000
-          + start.millisecond)
+    : m_startOfDay(
+        ((int64_t(start.hour) * 60 + start.minute) * 60 + start.second) * 1000 + start.millisecond)
 {
 }
 

@@ -49,7 +49,8 @@ XServer::XServer(bool windowManager)
         // Give the window manager a moment to take the screen before windows appear.
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 3000 && Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id") < 0)
+        while (t.elapsed() < 3000
+            && Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id") < 0)
             QThread::msleep(50);
     }
 }
@@ -80,7 +81,8 @@ QString XServer::Tool(const QString& program, const QStringList& arguments, int 
     QProcess p;
     p.setProcessEnvironment(Environment());
     p.start(program, arguments);
-    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit
+        || p.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }

@@ -1,0 +1,76 @@
+// Measures the real console while the play window is shown: the processor time the waits
+// cost, and how exactly the fall-step waits keep their length.
+//
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_console_bench
+
+#include "benchsupport.h"
+#include "console.h"
+#include "fonts.h"
+#include "playwindow.h"
+#include "qtconsole.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace sumstack;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    SilentSpeaker speaker;
+    QtConsole device(speaker);
+    AppState state;
+    state.operation = Operation::Adding;
+    Console console(state, device);
+    PlayWindow window(state);
+    console.SetFocusHook([&] { window.FocusHolder(); });
+    window.show();
+    console.PumpDelay(500); // let the window appear and paint
+
+    const double cpuStart = bench::CpuSeconds();
+    const auto wallStart = Clock::now();
+    console.PumpDelay(2000);
+    constexpr int16_t Delay = 108;
+    std::vector<double> steps;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        console.StepWait(Delay);
+        steps.push_back(MsSince(start));
+    }
+    const double wallMs = MsSince(wallStart);
+    const double cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
+
+    // The wait ends once delay - 24 ms have passed on the hundredth-second clock.
+    std::vector<double> errorNominal;
+    std::vector<double> errorDelay;
+    for (double s : steps) {
+        errorNominal.push_back(std::abs(s - (Delay - 24)));
+        errorDelay.push_back(std::abs(s - Delay));
+    }
+    const auto steps_ = bench::Summarise(steps);
+    const auto nominal = bench::Summarise(errorNominal);
+    const auto delay = bench::Summarise(errorDelay);
+    std::printf("PumpDelay(2000) + 20 x StepWait(%d) on the real console\n", Delay);
+    bench::PrintFigure("wall time", wallMs, "ms");
+    bench::PrintFigure("process CPU time", cpuMs, "ms");
+    bench::PrintFigure("CPU over wall", 100.0 * cpuMs / wallMs, "%");
+    bench::PrintFigure("step length mean", steps_.mean, "ms");
+    bench::PrintFigure("step length max", steps_.max, "ms");
+    bench::PrintFigure("step error vs delay - 24 (mean)", nominal.mean, "ms");
+    bench::PrintFigure("step error vs delay - 24 (max)", nominal.max, "ms");
+    bench::PrintFigure("step error vs delay (mean)", delay.mean, "ms");
+    bench::PrintFigure("step error vs delay (max)", delay.max, "ms");
+    bench::PrintFigure("timing disturbed", state.timingDisturbed, "");
+    return 0;
+}
