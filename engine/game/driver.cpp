@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <cassert>
+
 namespace sumstack {
 
 namespace {
@@ -20,6 +22,7 @@ namespace {
 void RunGame(Engine& engine)
 {
     AppState& state = engine.state;
+    assert(state.operation >= Operation::Adding && state.operation <= Operation::Dividing);
     state.abortGame = 0;
     state.slowLevels = 0;
     state.totalScore = 0;
