@@ -141,6 +141,9 @@ void Console::TimedWait(int16_t delay, bool& skipCheck)
             return;
         if (e * 10 > delay - 24 && m_state.paused == 0)
             return;
+        // An abort raised by the messages just handled is seen at once, not after the sleep.
+        if (m_state.abortGame == 1)
+            continue;
 
         // Sleep until a message arrives or the reading that ends the wait is due: the
         // first millisecond whose rounded hundredth makes e * 10 exceed delay - 24.

@@ -171,6 +171,18 @@ TEST_F(StepWaitFixture, abortEndsTheWaitWithoutTheLateCheck)
     EXPECT_EQ(state.timingDisturbed, 0);
 }
 
+// An Exit handled while the wait checks for keys must end the wait then, not at the end of
+// a one-second fall step.
+TEST_F(StepWaitFixture, abortDuringKeyCheckEndsTheWaitAtOnce)
+{
+    device.OnMessages([&] {
+        if (device.Now() >= 100)
+            state.abortGame = 1;
+    });
+    device.At(100, [] {});
+    EXPECT_EQ(Step(1000), 100u);
+}
+
 TEST_F(StepWaitFixture, clockRunningBackwardsEndsTheWait)
 {
     device.After(20, [&] { device.ShiftTimeOfDay(-5000); });
