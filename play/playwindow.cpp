@@ -1,0 +1,339 @@
+#include "playwindow.h"
+
+#include "console.h"
+#include "fonts.h"
+#include "instructionspanel.h"
+#include "instructiontexts.h"
+#include "playtexts.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTime>
+
+namespace sumstack {
+
+namespace {
+    QString FromUtf8(std::string_view text)
+    {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    ClockReading LocalClock()
+    {
+        const QTime now = QTime::currentTime();
+        return { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
+            RoundToHundredth(uint16_t(now.msec())) };
+    }
+
+    // Resets a flag when the game returns, however it returns.
+    struct RunningGuard {
+        bool& running;
+        explicit RunningGuard(bool& flag)
+            : running(flag)
+        {
+            running = true;
+        }
+        ~RunningGuard() { running = false; }
+    };
+}
+
+PlayWindow::PlayWindow(AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_state(state)
+    , m_clock(LocalClock)
+{
+    InstallFontSubstitutions();
+    setObjectName(QStringLiteral("playform"));
+    // A secondary window: closing it hides it and must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Sumstack 3.1"));
+    setFont(PixelFont("MS Sans Serif", 11));
+    setCursor(Qt::IBeamCursor);
+    setAutoFillBackground(true);
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    setPalette(navy);
+    resize(792, 545);
+    BuildControls();
+    WireButtons();
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        child->setCursor(Qt::ArrowCursor);
+    }
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &PlayWindow::StartGameWhenIdle);
+}
+
+PlayWindow::~PlayWindow() = default;
+
+void PlayWindow::SetGameRunner(std::function<void()> runner) { m_runner = std::move(runner); }
+
+void PlayWindow::SetHighScoreHook(std::function<void()> showHighScores)
+{
+    m_showHighScores = std::move(showHighScores);
+}
+
+void PlayWindow::SetMusic(MusicHooks music) { m_music = std::move(music); }
+
+void PlayWindow::SetMainMenu(QWidget* mainMenu) { m_mainMenu = mainMenu; }
+
+void PlayWindow::SetShowHook(std::function<void()> onShow) { m_onShow = std::move(onShow); }
+
+void PlayWindow::SetClock(std::function<ClockReading()> clock)
+{
+    m_clock = clock ? std::move(clock) : std::function<ClockReading()>(LocalClock);
+}
+
+void PlayWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) // a window restored by the window system is not shown anew
+        FormShow();
+}
+
+void PlayWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void PlayWindow::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event); // accepted: the window hides
+}
+
+void PlayWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RefitFrame();
+    // Only a resize the window did not ask for itself counts: the user's, or the window
+    // system's once the window is up. Those the show and the instructions make are part of
+    // the game's own screen.
+    if (!isVisible() || !m_painted || event->size() == m_requestedSize)
+        return;
+    if (m_requestedMaximised && (windowState() & Qt::WindowMaximized))
+        return;
+    FormResize();
+}
+
+void PlayWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    RefitFrame();
+}
+
+void PlayWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        RefitFrame();
+    }
+    if (m_startArmed && !m_gameRunning && !m_idle.isActive())
+        m_idle.start();
+}
+
+void PlayWindow::FormShow()
+{
+    if (m_onShow)
+        m_onShow();
+    m_state.playWindowDeactivated = 0;
+    setWindowTitle(FromUtf8(PlayTextsFor(m_state.language).title));
+    SizeForShow();
+    PaintDecoration();
+    ApplyTexts();
+    m_label1009->hide();
+    m_label1008->hide();
+    m_panel4->hide();
+    FocusHolder();
+    m_gameOverMark = 0;
+    m_state.paused = 0;
+    m_state.keys.Clear();
+    m_startArmed = true;
+    m_painted = false;
+    m_idle.start();
+    ClearSurfaces();
+}
+
+void PlayWindow::FormHide()
+{
+    m_state.highScoreSingleTable = 1;
+    const int op = static_cast<int>(m_state.operation);
+    if (op >= 1 && op <= 4 && m_showHighScores)
+        m_showHighScores();
+}
+
+void PlayWindow::FormClose()
+{
+    m_state.exitRequested = 1;
+    if (m_state.musicOn == 1) {
+        MusicStop();
+        MusicRewind();
+    }
+    m_state.abortGame = 1;
+}
+
+void PlayWindow::FormDeactivate()
+{
+    m_state.highScoreSingleTable = 1;
+    if (m_state.musicOn == 1) {
+        MusicStop();
+        MusicRewind();
+    }
+    m_state.abortGame = 1;
+    m_state.playWindowDeactivated = 1;
+}
+
+void PlayWindow::FormResize()
+{
+    TogglePause();
+    TogglePause();
+    m_state.timingDisturbed = 1;
+}
+
+void PlayWindow::StartGameWhenIdle()
+{
+    if (!isVisible() || m_gameRunning || !m_startArmed || !m_painted)
+        return; // a later paint arms the idle moment again
+    m_startArmed = false;
+    FocusHolder();
+    if (m_state.musicOn == 1) {
+        MusicPlay();
+        m_state.musicStartTime = m_clock();
+    }
+    {
+        RunningGuard guard(m_gameRunning);
+        if (m_runner)
+            m_runner();
+    }
+    if (m_state.musicOn == 1) {
+        MusicStop();
+        MusicRewind();
+    }
+    hide();
+}
+
+void PlayWindow::TogglePause()
+{
+    if (m_gameOverMark != 3) {
+        if (m_state.paused == 1) {
+            m_state.paused = 0;
+            SetPauseCaption();
+            if (m_state.screenClass.height < 600)
+                m_panel4->hide();
+            ProcessMessages();
+        } else {
+            m_state.paused = 1;
+            SetProceedCaption();
+            ProcessMessages();
+            m_state.timingDisturbed = 1;
+        }
+    }
+    CheckGameOverMark();
+}
+
+void PlayWindow::CheckGameOverMark()
+{
+    if (m_gameOverMark == 3) {
+        m_state.exitRequested = 1;
+        m_state.abortGame = 1;
+    }
+}
+
+void PlayWindow::RequestExit()
+{
+    m_state.exitRequested = 1;
+    if (m_state.musicOn == 1) {
+        MusicStop();
+        MusicRewind();
+    }
+    m_state.abortGame = 1;
+}
+
+bool PlayWindow::IsInstructionsOpen() const { return !m_panel4->isHidden(); }
+
+void PlayWindow::ToggleInstructions()
+{
+    if (IsInstructionsOpen()) {
+        m_state.paused = 0;
+        if (m_gameOverMark != 3)
+            SetPauseCaption();
+        ProcessMessages();
+        m_panel4->hide();
+        CheckGameOverMark();
+        return;
+    }
+    m_state.paused = 1;
+    SetProceedCaption(); // also after game over
+    ProcessMessages();
+    m_state.timingDisturbed = 1;
+    const int frameWidth = frameGeometry().width();
+    if (const auto widened
+        = InstructionsWidth(m_state.screenClass, m_state.screenMode, frameWidth)) {
+        SetFrameWidth(*widened);
+        if (m_state.screenClass.height == 600 && m_state.screenMode == ScreenMode::Partial) {
+            m_panel4->move(WidenedInstructionsLeft, m_panel4->y());
+
+            m_panel4->show();
+        }
+    }
+    FillInstructions();
+}
+
+void PlayWindow::FillInstructions()
+{
+    m_panel4->Fill(m_state.operation, m_state.language, m_state.colourScheme);
+    if (const auto title = InstructionsTitle(m_state.operation, m_state.language))
+        setWindowTitle(FromUtf8(*title));
+}
+
+void PlayWindow::ApplyTexts()
+{
+    const PlayTexts& texts = PlayTextsFor(m_state.language);
+    m_panel5->SetCaption(FromUtf8(texts.level));
+    m_panel6->SetCaption(FromUtf8(texts.score));
+    m_panel8->SetCaption(FromUtf8(texts.still));
+    m_bitBtn2->setText(FromUtf8(texts.exit));
+    m_panel7->SetCaption(FromUtf8(texts.next));
+    m_bitBtn3->setText(FromUtf8(texts.instructions));
+    m_bitBtn1->setText(FromUtf8(texts.pause));
+}
+
+void PlayWindow::SetPauseCaption()
+{
+    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).pause));
+}
+
+void PlayWindow::SetProceedCaption()
+{
+    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).proceed));
+}
+
+void PlayWindow::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void PlayWindow::MusicPlay()
+{
+    if (m_music.play)
+        m_music.play();
+}
+
+void PlayWindow::MusicStop()
+{
+    if (m_music.stop)
+        m_music.stop();
+}
+
+void PlayWindow::MusicRewind()
+{
+    if (m_music.rewind)
+        m_music.rewind();
+}
+
+} // namespace sumstack
