@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls.h"
+#include "playwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace sumstack::testing {
+
+// A play window over its own AppState, laid out for a screen class and mode. A "game"
+// is a body run by the window's idle handler, as the engine would run: the handlers under
+// test run nested inside it while it sends events.
+struct PlayWindowFixture : ::testing::Test {
+    AppState state;
+    std::unique_ptr<PlayWindow> window;
+    int highScoreShows = 0;
+
+    void SetUp() override
+    {
+        Make(Operation::Adding, Language::English, { 600, 800 }, ScreenMode::Full);
+    }
+
+    void Make(Operation operation, Language language, ScreenClass screen, ScreenMode mode)
+    {
+        window.reset();
+        state = AppState {};
+        state.operation = operation;
+        state.language = language;
+        state.screenClass = screen;
+        state.screenMode = mode;
+        window = std::make_unique<PlayWindow>(state);
+        window->SetHighScoreHook([this] { ++highScoreShows; });
+        window->LayOutPlayWindow();
+    }
+
+    // Shows the window and runs body as the game; returns once the window has hidden
+    // again. False when the game did not start and end within a few seconds.
+    bool PlayGame(const std::function<void()>& body)
+    {
+        bool ran = false;
+        window->SetGameRunner([&] {
+            ran = true;
+            body();
+        });
+        window->show();
+        QElapsedTimer clock;
+        clock.start();
+        while ((!ran || window->isVisible()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        window->SetGameRunner({});
+        return ran && !window->isVisible();
+    }
+
+    // Handles pending events for a while, as the engine does between its steps.
+    static void Pump(int ms = 20)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (clock.elapsed() < ms);
+    }
+
+    template <typename T = QWidget> T* Find(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QWidget* Memo1() const { return Find("Memo1"); }
+    QString PauseCaption() const { return Find<QPushButton>("BitBtn1")->text(); }
+    bool InstructionsOpen() const { return !Find("Panel4")->isHidden(); }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Memo1(), key, modifiers);
+    }
+};
+
+} // namespace sumstack::testing
