@@ -95,4 +95,11 @@ QFont PixelFont(const char* family, int pixels, bool bold)
     return font;
 }
 
+QFont NarrowFont(int pixels, bool bold)
+{
+    QFont font = PixelFont("DejaVu Sans Condensed", pixels, bold);
+    font.setFamilies({ QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("MS Sans Serif") });
+    return font;
+}
+
 } // namespace sumstack

@@ -64,4 +64,9 @@ private:
 // A font of the window given by family and pixel height.
 QFont PixelFont(const char* family, int pixels, bool bold = false);
 
+// The window's sans-serif text where it has to fit a narrow control (button captions,
+// the lines of the instructions): the condensed face of the stand-in family, whose normal
+// face runs wider than the design's font.
+QFont NarrowFont(int pixels, bool bold = false);
+
 } // namespace sumstack

@@ -80,8 +80,8 @@ InstructionsPanel::InstructionsPanel(QWidget* parent)
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
         label->move(LabelPlaces[i].left, LabelPlaces[i].top);
-        if (i == 0)
-            label->setFont(PixelFont("MS Sans Serif", 13, true));
+        // The longest lines need the narrow face to fit the panel's 191 inner pixels.
+        label->setFont(i == 0 ? PixelFont("MS Sans Serif", 13, true) : NarrowFont(10));
         m_labels[i] = label;
     }
     (new KeyPicture(this, QStringLiteral("Image4"), KeyPicture::Arrow::Left))

@@ -117,6 +117,8 @@ void PlayWindow::BuildControls()
     m_bitBtn1->setPalette(navyText);
     m_bitBtn2 = MakeButton("BitBtn2", Design(PlayControl::BitBtn2));
     m_bitBtn3 = MakeButton("BitBtn3", Design(PlayControl::BitBtn3));
+    for (QPushButton* button : { m_bitBtn2, m_bitBtn3 })
+        button->setFont(NarrowFont(11)); // "Instrucciones" must fit 73 pixels
     m_bitBtn4 = MakeButton("BitBtn4", Design(PlayControl::BitBtn4));
     m_bitBtn4->setText(QStringLiteral("X"));
     m_bitBtn4->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
