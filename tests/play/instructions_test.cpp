@@ -169,3 +169,23 @@ TEST_F(PlayWindowFixture, arrowKeyPicturesHaveTheirSizes)
 }
 
 } // namespace
+
+namespace {
+
+// Every line of every table fits inside the panel (205 pixels less the bevel and the
+// labels' left margin); a wider font clips the instructions at the panel's edge.
+TEST_P(FillInstructionsTest, everyLineFitsThePanel)
+{
+    const FillCase c = GetParam();
+    Make(c.operation, c.language, { 600, 800 }, ScreenMode::Full);
+    window->FillInstructions();
+    const int inner = Find("Panel4")->width() - 1;
+    for (int label = 1; label <= InstructionLabelCount; ++label) {
+        const auto* line = Find<QLabel>(("Label" + std::to_string(label)).c_str());
+        const int width = line->fontMetrics().horizontalAdvance(line->text());
+        EXPECT_LE(line->x() + width, inner)
+            << "Label" << label << " " << line->text().toStdString();
+    }
+}
+
+} // namespace

@@ -421,3 +421,23 @@ TEST_F(PlayWindowFixture, enginePaintsOnTheWellAndNextCanvases)
 }
 
 } // namespace
+
+namespace {
+
+// The captions of the Exit and Instructions buttons fit their 73 pixels in every language.
+TEST_F(PlayWindowFixture, buttonCaptionsFitTheButtons)
+{
+    for (Language language :
+        { Language::English, Language::Spanish, Language::Dutch, Language::Frisian }) {
+        Make(Operation::Adding, language, { 600, 800 }, ScreenMode::Full);
+        ASSERT_TRUE(PlayGame([] {}));
+        for (const char* name : { "BitBtn1", "BitBtn2", "BitBtn3" }) {
+            auto* button = Find<QPushButton>(name);
+            const QString caption = button->text().remove(QLatin1Char('&'));
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width() - 6)
+                << name << " " << caption.toStdString();
+        }
+    }
+}
+
+} // namespace
