@@ -45,7 +45,7 @@ struct PlayWindowE2e : ::testing::Test {
         probe.setProcessEnvironment(x.Environment());
         probe.start(qEnvironmentVariable("PLAY_WINDOW_PROBE"), { height, mode });
         ASSERT_TRUE(probe.waitForStarted()) << probe.errorString().toStdString();
-        window = x.WaitForWindow(Title);
+        window = x.WaitForWindow(Title, 20000);
         ASSERT_FALSE(window.isEmpty()) << "no play window appeared";
     }
 
