@@ -124,6 +124,7 @@ void PlayWindow::BuildControls()
     m_bitBtn4->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
 
     m_label1009 = MakePanel("label1009", Design(PlayControl::Label1009));
+    m_label1009->SetCaption(QStringLiteral("Game Over!"));
     m_label1009->SetColour(Navy);
     m_label1009->SetFontColour(Qt::red);
     m_label1009->SetBevel(Panel::Bevel::None);
