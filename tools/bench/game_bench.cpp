@@ -1,0 +1,160 @@
+// Plays real games of Adding at level 20 (108 ms fall steps) in the real play window with a
+// player feeding moves, and prints what they cost: processor time over wall time, the
+// painting of one fall step, how exactly the steps keep their length, and peak memory.
+//
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
+
+#include "autoplayer.h"
+#include "benchsupport.h"
+#include "console.h"
+#include "fonts.h"
+#include "game.h"
+#include "harnessconsole.h"
+#include "levelstate.h"
+#include "playwindow.h"
+#include "qtconsole.h"
+#include "timingsurface.h"
+#include "wellrenderer.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace sumstack;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double MsBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Watches the start of every fall-step wait. A plain fall step is one in which the cube
+// moved one row down and no key was pressed: its length and its painting are recorded.
+struct StepWatch {
+    Engine* engine = nullptr;
+    bench::TimingSurface* surface = nullptr;
+    harness::AutoPlayer* player = nullptr;
+    Clock::time_point last {};
+    int lastRow = 0;
+    int lastColumn = 0;
+    int lastPresses = 0;
+    std::vector<double> lengths;
+    std::vector<double> paints;
+
+    void OnStepWait()
+    {
+        const auto now = Clock::now();
+        const double paint = surface->TakeWellPaintMs();
+        const LevelState* level = engine->current;
+        if (!level)
+            return;
+        const bool plainStep = level->falling.row == lastRow + 1
+            && level->falling.column == lastColumn && player->Presses() == lastPresses
+            && last != Clock::time_point {};
+        if (plainStep) {
+            lengths.push_back(MsBetween(last, now));
+            paints.push_back(paint);
+        }
+        last = now;
+        lastRow = level->falling.row;
+        lastColumn = level->falling.column;
+        lastPresses = player->Presses();
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 25.0;
+
+    SilentSpeaker speaker;
+    QtConsole real(speaker);
+    harness::HarnessConsole device(real, false);
+    AppState state;
+    state.operation = Operation::Adding;
+    state.screenClass = { 768, 1024 };
+    state.screenMode = ScreenMode::Full;
+    Console console(state, device);
+    PlayWindow window(state);
+    bench::TimingSurface surface(window);
+    WellRenderer renderer(state, surface, console);
+    Random random;
+    Engine engine { state, console, renderer, random };
+    harness::AutoPlayer player(
+        engine, [&] { return device.NowMs(); }, 60);
+    player.DropFromRow(12); // half of every fall is plain steps
+    const auto benchStart = Clock::now();
+    device.OnMessages([&] {
+        if (MsBetween(benchStart, Clock::now()) > seconds * 1000.0)
+            state.abortGame = 1; // as the Exit button would
+        else if (window.GameOverMark() == 3)
+            player.Press(key::Other); // past the game-over banner at once
+        else
+            player.Steer();
+    });
+
+    StepWatch watch { &engine, &surface, &player };
+    console.SetFocusHook([&] {
+        window.FocusHolder();
+        watch.OnStepWait();
+    });
+
+    int games = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+    window.SetGameRunner([&] {
+        const double cpuStart = bench::CpuSeconds();
+        const auto wallStart = Clock::now();
+        while (MsBetween(wallStart, Clock::now()) < seconds * 1000.0) {
+            state.level = 20;
+            window.SetGameOverMark(0);
+            RunGame(engine);
+            ++games;
+            if (state.abortGame && !state.gameOver)
+                break; // time is up, or the window was closed
+        }
+        wallMs = MsBetween(wallStart, Clock::now());
+        cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
+    });
+    window.SetHighScoreHook([] { QCoreApplication::exit(0); });
+    window.LayOutPlayWindow();
+    window.show();
+    app.exec();
+
+    const auto length = bench::Summarise(watch.lengths);
+    // The wait ends once delay - 24 ms have passed on the hundredth-second clock, that is
+    // after 9 whole hundredths for a delay of 108.
+    constexpr double WaitLength = 90.0;
+    std::vector<double> errors;
+    std::vector<double> waitErrors;
+    for (double l : watch.lengths) {
+        errors.push_back(std::abs(l - 108.0));
+        waitErrors.push_back(std::abs(l - WaitLength));
+    }
+    const auto error = bench::Summarise(errors);
+    const auto waitError = bench::Summarise(waitErrors);
+    const auto paint = bench::Summarise(watch.paints);
+    std::printf(
+        "Adding at level 20 in the real play window (768 full screen), %d game(s)\n", games);
+    bench::PrintFigure("wall time", wallMs, "ms");
+    bench::PrintFigure("process CPU time", cpuMs, "ms");
+    bench::PrintFigure("CPU over wall", 100.0 * cpuMs / wallMs, "%");
+    bench::PrintFigure("plain fall steps measured", double(watch.lengths.size()), "");
+    bench::PrintFigure("erase + draw of a fall step (median)", paint.median, "ms");
+    bench::PrintFigure("erase + draw of a fall step (max)", paint.max, "ms");
+    bench::PrintFigure("fall step length (mean)", length.mean, "ms");
+    bench::PrintFigure("fall step length (max)", length.max, "ms");
+    bench::PrintFigure("fall step error vs 108 ms (mean)", error.mean, "ms");
+    bench::PrintFigure("fall step error vs 108 ms (max)", error.max, "ms");
+    bench::PrintFigure("fall step error vs 90 ms wait (mean)", waitError.mean, "ms");
+    bench::PrintFigure("fall step error vs 90 ms wait (max)", waitError.max, "ms");
+    bench::PrintFigure("peak resident memory", double(bench::PeakResidentKb()) / 1024.0, "MiB");
+    return 0;
+}
