@@ -100,7 +100,10 @@ int main(int argc, char* argv[])
             player.Steer();
     });
 
-    StepWatch watch { &engine, &surface, &player };
+    StepWatch watch;
+    watch.engine = &engine;
+    watch.surface = &surface;
+    watch.player = &player;
     console.SetFocusHook([&] {
         window.FocusHolder();
         watch.OnStepWait();
