@@ -78,7 +78,7 @@ TEST(WholeLevelTest, correctStacksFinishTheLevelWithTheBonus)
 {
     GameRig rig;
     rig.Deadline(600000);
-    StackBuilder builder(rig);
+    auto builder = MakePlayer(rig);
     LevelEndSnapshot end;
     rig.device.OnMessages([&] {
         builder.Steer();
@@ -131,7 +131,7 @@ TEST(WholeGameTest, escapeInTheThirdLevelKeepsItsPoints)
 {
     GameRig rig;
     rig.Deadline(3600000);
-    StackBuilder builder(rig);
+    auto builder = MakePlayer(rig);
     int totalBeforeThird = -1;
     int scoreAtEscape = -1;
     rig.device.OnMessages([&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplayer.h"
 #include "console.h"
 #include "engine.h"
 #include "levelstate.h"
@@ -46,47 +47,15 @@ struct GameRig {
     Engine engine { state, console, render, random };
 };
 
-// Presses keys as a player would: one at a time, only once the last one has been read, and
-// at most one per interval of virtual time (a hook that pressed at every message would
-// keep the engine reading keys forever without time passing).
-class Keyboard {
-public:
-    Keyboard(GameRig& rig, uint64_t intervalMs = 20)
-        : m_rig(rig)
-        , m_interval(intervalMs)
-    {
-    }
-
-    // True when the key was pressed.
-    bool Press(uint8_t code);
-
-private:
-    GameRig& m_rig;
-    uint64_t m_interval;
-    uint64_t m_last = 0;
-    bool m_pressed = false;
-};
-
-// A player of Adding who builds correct stacks: each cube goes onto a pair it completes,
-// else onto a lone cube to make a pair, else onto a free base, the nearest such column
-// first; it is dropped once above its column.
-class StackBuilder {
-public:
-    explicit StackBuilder(GameRig& rig)
-        : m_rig(rig)
-        , m_keys(rig)
-    {
-    }
-
-    // Call from the message hook.
-    void Steer();
-
-    static int TargetColumn(const Well& well, int value, int fromColumn);
-
-private:
-    GameRig& m_rig;
-    Keyboard m_keys;
-};
+// The player of the benchmarks on the rig's virtual clock: it presses one key at a time,
+// and at most one per interval of virtual time (a hook that pressed at every message would
+// keep the engine reading keys forever without time passing). Steer() builds correct
+// stacks; Press() presses one key.
+inline harness::AutoPlayer MakePlayer(GameRig& rig, uint64_t intervalMs = 20)
+{
+    return harness::AutoPlayer(
+        rig.engine, [&rig] { return rig.device.Now(); }, intervalMs);
+}
 
 // Writes rows of a well picture ending at row 19: '.' empty, '#' Brick, 'o' Obstacle,
 // 'F' Floor, a digit a number cube of that value.
@@ -94,7 +63,6 @@ void Paint(Well& well, std::initializer_list<std::string_view> rows);
 
 int CountEmptyRows(const Well& well);
 
-// The first occupied row of a column (20 when only the base floor is left).
-int TopRow(const Well& well, int column);
+using harness::TopRow;
 
 } // namespace sumstack::testing

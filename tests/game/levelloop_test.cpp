@@ -172,7 +172,7 @@ TEST_P(SidewaysBlockedTest, usesTheKeyAndStays)
     GameRig rig;
     rig.Deadline(120000);
     Arranger arranger(c.arrange);
-    Keyboard keys(rig);
+    auto keys = MakePlayer(rig);
     bool blockedPressed = false;
     bool keyUsed = false;
     int columnAfter = 0;
