@@ -1,4 +1,5 @@
 #include "playlayout.h"
+#include "sizecase.h"
 
 #include <array>
 #include <cmath>
@@ -91,16 +92,6 @@ namespace {
 
     int Index(LayoutCase layoutCase) { return static_cast<int>(layoutCase); }
 
-    enum class SizeCase { Small, Medium, Large }; // 480 class, 600 partial, all others
-
-    SizeCase SizeCaseFor(ScreenClass screenClass, ScreenMode mode)
-    {
-        if (screenClass.height == 480)
-            return SizeCase::Small;
-        if (screenClass.height == 600 && mode == ScreenMode::Partial)
-            return SizeCase::Medium;
-        return SizeCase::Large;
-    }
 }
 
 int RoundHalfEven(double value)

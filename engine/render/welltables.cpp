@@ -1,4 +1,5 @@
 // The cell grid, the colour tables and the cube texts of the well.
+#include "sizecase.h"
 #include "wellrenderer.h"
 
 #include <array>
@@ -8,17 +9,6 @@ namespace sumstack {
 
 namespace {
     constexpr Rgb Black {};
-
-    enum class SizeCase { Small, Medium, Large }; // 480 class, 600 partial, all others
-
-    SizeCase SizeCaseFor(ScreenClass screenClass, ScreenMode mode)
-    {
-        if (screenClass.height == 480)
-            return SizeCase::Small;
-        if (screenClass.height == 600 && mode == ScreenMode::Partial)
-            return SizeCase::Medium;
-        return SizeCase::Large;
-    }
 
     // Halves go to the even neighbour, as in every layout formula of the game.
     int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
