@@ -16,7 +16,7 @@ packages=(
     libsdl2-dev
     libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool openbox x11-utils
 )
 
