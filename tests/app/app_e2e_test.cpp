@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,7 +21,7 @@ QByteArray DefaultDataFile()
 }
 
 struct ProgramFixture : ::testing::Test {
-    XServer x { true };
+    XServer x { true, true };
     QTemporaryDir folder;
     QProcess program;
 
@@ -111,6 +112,59 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     ASSERT_EQ(saved.size(), 2231);
     EXPECT_EQ(saved[3], char(1));
     EXPECT_EQ(saved.mid(5), bytes.mid(5, 2231 - 5));
+}
+
+// The client area's top-left corner on the screen.
+QPoint ClientOrigin(const XServer& x, const QString& window)
+{
+    const QString info = x.Tool("xwininfo", { "-id", window });
+    auto number = [&](const QString& label) {
+        const int at = info.indexOf(label);
+        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    return { number("Absolute upper-left X:"), number("Absolute upper-left Y:") };
+}
+
+// Whether any pixel of the rectangle is not black.
+bool AnyColour(const QImage& screen, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((screen.pixel(x, y) & 0xFFFFFF) != 0)
+                return true;
+    return false;
+}
+
+// Dropped cubes land at the foot of the middle column and stay there on the screen: the
+// real program with its real window, engine and painting plays.
+TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
+{
+    WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
+    ASSERT_FALSE(window.isEmpty());
+    x.Tool("xdotool", { "windowactivate", "--sync", window });
+    QThread::msleep(500);
+    const QPoint origin = ClientOrigin(x, window);
+    ASSERT_GE(origin.x(), 0);
+    // The well surface of the 768 partial case lies at 211,33 of the client area, in cells
+    // of 41 x 29: column 5, rows 17 to 19.
+    const QRect foot(
+        origin + QPoint(211 + 4 * 41 + 8, 33 + 16 * 29 + 8), QSize(41 - 16, 3 * 29 - 16));
+    const QImage before = x.Screenshot();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_FALSE(AnyColour(before, foot)) << "the well must start empty";
+
+    for (int cube = 0; cube < 3; ++cube) {
+        x.Tool("xdotool", { "key", "--window", window, "Down" });
+        QThread::msleep(1500); // the next cube enters at the next fall step
+    }
+    EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
+
+    x.Tool("xdotool", { "key", "--window", window, "x" });
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

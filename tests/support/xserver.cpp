@@ -1,6 +1,7 @@
 #include "xserver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -8,7 +9,8 @@
 
 namespace sumstack::testing {
 
-XServer::XServer(bool windowManager)
+XServer::XServer(bool windowManager, bool framebuffer)
+    : m_keepsFramebuffer(framebuffer)
 {
     // Xvfb picks a free display itself and writes its number to the descriptor.
     int fds[2];
@@ -18,9 +20,11 @@ XServer::XServer(bool windowManager)
     }
     m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_xvfb.setChildProcessModifier([fd = fds[0]] { close(fd); });
-    m_xvfb.start("Xvfb",
-        { "-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-            "-noreset" });
+    QStringList arguments { "-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24",
+        "-nolisten", "tcp", "-noreset" };
+    if (framebuffer)
+        arguments << "-fbdir" << m_framebuffer.path();
+    m_xvfb.start("Xvfb", arguments);
     close(fds[1]);
     if (!m_xvfb.waitForStarted(5000)) {
         close(fds[0]);
@@ -85,6 +89,43 @@ QString XServer::Tool(const QString& program, const QStringList& arguments, int 
         || p.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QImage XServer::Screenshot() const
+{
+    // Xvfb keeps the screen as an XWD file: a big-endian header of 32-bit fields, a colour
+    // map, then the pixel rows.
+    if (!m_keepsFramebuffer)
+        return {};
+    QFile file(m_framebuffer.filePath("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    auto field = [&](int i) -> quint32 {
+        if (data.size() < (i + 1) * 4)
+            return 0;
+        const auto* p = reinterpret_cast<const uchar*>(data.constData()) + i * 4;
+        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+    };
+    const quint32 headerSize = field(0), width = field(4), height = field(5);
+    const quint32 byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
+    const quint32 colours = field(19);
+    const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
+    if (bitsPerPixel != 32 || pixels + qint64(bytesPerLine) * height > data.size())
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const auto* row
+            = reinterpret_cast<const uchar*>(data.constData()) + pixels + y * bytesPerLine;
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar* p = row + x * 4;
+            const quint32 v = byteOrder == 0
+                ? (quint32(p[3]) << 24) | (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | p[0]
+                : (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+            image.setPixel(int(x), int(y), v | 0xFF000000u);
+        }
+    }
+    return image;
 }
 
 QString XServer::WaitForWindow(const QString& name, int timeoutMs) const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace sumstack::testing {
 
@@ -10,7 +12,8 @@ namespace sumstack::testing {
 // window manager so windows get frames and activation. Stopped on destruction.
 class XServer {
 public:
-    explicit XServer(bool windowManager = false);
+    // framebuffer: the screen is also kept as a file, so Screenshot() can read it.
+    explicit XServer(bool windowManager = false, bool framebuffer = false);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -27,12 +30,17 @@ public:
     // an empty string when it failed.
     QString Tool(const QString& program, const QStringList& arguments, int timeoutMs = 5000) const;
 
+    // The whole screen as it is now (needs the framebuffer); a null image otherwise.
+    QImage Screenshot() const;
+
     // Waits until a window whose name matches exactly exists; returns its id or 0.
     QString WaitForWindow(const QString& name, int timeoutMs = 10000) const;
 
 private:
     QProcess m_xvfb;
     QProcess m_windowManager;
+    QTemporaryDir m_framebuffer;
+    bool m_keepsFramebuffer = false;
     QString m_display;
     QString m_error;
 };
