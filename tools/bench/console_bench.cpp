@@ -51,11 +51,13 @@ int main(int argc, char* argv[])
     const double wallMs = MsSince(wallStart);
     const double cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
 
-    // The wait ends once delay - 24 ms have passed on the hundredth-second clock.
+    // The wait ends once delay - 24 ms have passed on the hundredth-second clock, that is
+    // after 9 whole hundredths for a delay of 108.
+    constexpr double WaitLength = 90.0;
     std::vector<double> errorNominal;
     std::vector<double> errorDelay;
     for (double s : steps) {
-        errorNominal.push_back(std::abs(s - (Delay - 24)));
+        errorNominal.push_back(std::abs(s - WaitLength));
         errorDelay.push_back(std::abs(s - Delay));
     }
     const auto steps_ = bench::Summarise(steps);
@@ -67,8 +69,8 @@ int main(int argc, char* argv[])
     bench::PrintFigure("CPU over wall", 100.0 * cpuMs / wallMs, "%");
     bench::PrintFigure("step length mean", steps_.mean, "ms");
     bench::PrintFigure("step length max", steps_.max, "ms");
-    bench::PrintFigure("step error vs delay - 24 (mean)", nominal.mean, "ms");
-    bench::PrintFigure("step error vs delay - 24 (max)", nominal.max, "ms");
+    bench::PrintFigure("step error vs 90 ms wait (mean)", nominal.mean, "ms");
+    bench::PrintFigure("step error vs 90 ms wait (max)", nominal.max, "ms");
     bench::PrintFigure("step error vs delay (mean)", delay.mean, "ms");
     bench::PrintFigure("step error vs delay (max)", delay.max, "ms");
     bench::PrintFigure("timing disturbed", state.timingDisturbed, "");
