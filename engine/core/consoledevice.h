@@ -12,6 +12,19 @@ struct TimeOfDay {
     uint16_t millisecond = 0;
 };
 
+inline constexpr int64_t MillisecondsPerDay = 24LL * 3600 * 1000;
+
+// Splits a time of day given in milliseconds since midnight; any value is taken modulo one
+// day, so a clock that runs on past midnight or is set back wraps round.
+inline TimeOfDay TimeOfDayFromMilliseconds(int64_t ms)
+{
+    ms %= MillisecondsPerDay;
+    if (ms < 0)
+        ms += MillisecondsPerDay;
+    return TimeOfDay { uint16_t(ms / 3600000), uint16_t(ms / 60000 % 60), uint16_t(ms / 1000 % 60),
+        uint16_t(ms % 1000) };
+}
+
 // The speaker: a square-wave tone generator driven by a timer divisor of the
 // 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
 // pitch without restarting the wave when it already sounds.

@@ -2,10 +2,6 @@
 
 namespace sumstack::testing {
 
-namespace {
-    constexpr int64_t DayMs = 24LL * 3600 * 1000;
-}
-
 VirtualConsole::VirtualConsole(TimeOfDay start)
     : m_startOfDay(
         ((int64_t(start.hour) * 60 + start.minute) * 60 + start.second) * 1000 + start.millisecond)
@@ -19,17 +15,7 @@ void VirtualConsole::At(uint64_t at, std::function<void()> action)
 
 TimeOfDay VirtualConsole::LocalTime()
 {
-    int64_t ms = (m_startOfDay + m_dayOffset + int64_t(m_now)) % DayMs;
-    if (ms < 0)
-        ms += DayMs;
-    TimeOfDay t;
-    t.millisecond = uint16_t(ms % 1000);
-    ms /= 1000;
-    t.second = uint16_t(ms % 60);
-    ms /= 60;
-    t.minute = uint16_t(ms % 60);
-    t.hour = uint16_t(ms / 60);
-    return t;
+    return TimeOfDayFromMilliseconds(m_startOfDay + m_dayOffset + int64_t(m_now));
 }
 
 void VirtualConsole::ProcessMessages()

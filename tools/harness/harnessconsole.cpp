@@ -17,15 +17,7 @@ TimeOfDay HarnessConsole::LocalTime()
 {
     if (!m_virtual)
         return m_inner.LocalTime();
-    int64_t ms = (m_startOfDay + int64_t(m_now)) % (24LL * 3600 * 1000);
-    TimeOfDay t;
-    t.millisecond = uint16_t(ms % 1000);
-    ms /= 1000;
-    t.second = uint16_t(ms % 60);
-    ms /= 60;
-    t.minute = uint16_t(ms % 60);
-    t.hour = uint16_t(ms / 60);
-    return t;
+    return TimeOfDayFromMilliseconds(m_startOfDay + int64_t(m_now));
 }
 
 void HarnessConsole::ProcessMessages()
