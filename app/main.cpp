@@ -43,7 +43,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Sumstack");
-    QApplication::setApplicationDisplayName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
