@@ -101,6 +101,9 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     ASSERT_TRUE(program.waitForStarted());
     const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
     ASSERT_FALSE(window.isEmpty());
+    // The title the window manager shows is the game's own, with nothing appended.
+    EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
+        "_NET_WM_NAME(UTF8_STRING) = \"Sumstack 3.1 Play         \"");
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
