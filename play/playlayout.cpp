@@ -94,12 +94,6 @@ namespace {
 
 }
 
-int RoundHalfEven(double value)
-{
-    // The default floating-point rounding mode sends halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(value));
-}
-
 ScreenClass SnapScreenClass(int screenWidth, int screenHeight)
 {
     ScreenClass snapped;

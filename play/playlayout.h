@@ -1,14 +1,11 @@
 #pragma once
 
 #include "appstate.h"
+#include "rounding.h"
 
 #include <optional>
 
 namespace sumstack {
-
-// Rounds to the nearest integer, halves going to the even neighbour (9.5 gives 10,
-// 57.5 gives 58, 10.5 gives 10), as every layout formula of the game does.
-int RoundHalfEven(double value);
 
 // Snaps the real screen size to one of the three supported classes, height and width
 // each on its own: a 1280x1024 screen is laid out as 1024x768, a 1024x600 one as 1024

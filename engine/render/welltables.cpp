@@ -1,4 +1,5 @@
 // The cell grid, the colour tables and the cube texts of the well.
+#include "rounding.h"
 #include "sizecase.h"
 #include "wellrenderer.h"
 
@@ -9,9 +10,6 @@ namespace sumstack {
 
 namespace {
     constexpr Rgb Black {};
-
-    // Halves go to the even neighbour, as in every layout formula of the game.
-    int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
     struct OperationShades {
         Rgb light;
@@ -47,7 +45,7 @@ namespace {
 
 int CellGeometry::ColumnX(int column) const
 {
-    return RoundEven((column - 1) * double(wellWidth) / WellColumns);
+    return RoundHalfEven((column - 1) * double(wellWidth) / WellColumns);
 }
 
 int CellGeometry::RowY(int row) const { return (row - 1) * height; }
