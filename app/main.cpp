@@ -1,17 +1,17 @@
 // The main routine: loads the data file, opens the play window for a game, and writes the
 // data file back when the program ends normally.
 
-#include "console.h"
-#include "datafile.h"
-#include "engine.h"
-#include "fonts.h"
-#include "game.h"
-#include "playlayout.h"
-#include "playwindow.h"
-#include "qtconsole.h"
-#include "random.h"
-#include "sdlspeaker.h"
-#include "wellrenderer.h"
+#include "engine/core/console.h"
+#include "scores/datafile.h"
+#include "engine/core/engine.h"
+#include "engine/render/fonts.h"
+#include "engine/game/game.h"
+#include "play/playlayout.h"
+#include "play/playwindow.h"
+#include "play/console/qtconsole.h"
+#include "engine/core/random.h"
+#include "play/audio/sdlspeaker.h"
+#include "engine/render/wellrenderer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imagecanvas.h"
+#include "engine/render/imagecanvas.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "decoration.h"
+#include "play/decoration.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imagecanvas.h"
-#include "playtexts.h"
+#include "engine/render/imagecanvas.h"
+#include "play/playtexts.h"
 
 namespace sumstack {
 

@@ -1,7 +1,7 @@
-#include "instructionspanel.h"
+#include "play/instructionspanel.h"
 
-#include "instructiontexts.h"
-#include "wellrenderer.h"
+#include "play/instructiontexts.h"
+#include "engine/render/wellrenderer.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appstate.h"
-#include "controls.h"
+#include "engine/core/appstate.h"
+#include "play/controls.h"
 
 #include <QLabel>
 #include <QPushButton>

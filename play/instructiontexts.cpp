@@ -1,4 +1,4 @@
-#include "instructiontexts.h"
+#include "play/instructiontexts.h"
 
 namespace sumstack {
 

@@ -1,4 +1,4 @@
-#include "playkeys.h"
+#include "play/playkeys.h"
 
 namespace sumstack {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appstate.h"
+#include "engine/core/appstate.h"
 
 #include <QString>
 #include <Qt>

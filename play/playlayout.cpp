@@ -1,5 +1,5 @@
-#include "playlayout.h"
-#include "sizecase.h"
+#include "play/playlayout.h"
+#include "engine/core/sizecase.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appstate.h"
-#include "rounding.h"
+#include "engine/core/appstate.h"
+#include "engine/core/rounding.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "playtexts.h"
+#include "play/playtexts.h"
 
 #include <array>
 

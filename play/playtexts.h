@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appstate.h"
-#include "playsurface.h"
+#include "engine/core/appstate.h"
+#include "engine/core/playsurface.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
-#include "playwindow.h"
+#include "play/playwindow.h"
 
-#include "console.h"
-#include "fonts.h"
-#include "instructionspanel.h"
-#include "instructiontexts.h"
-#include "playtexts.h"
+#include "engine/core/console.h"
+#include "engine/render/fonts.h"
+#include "play/instructionspanel.h"
+#include "play/instructiontexts.h"
+#include "play/playtexts.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appstate.h"
-#include "controls.h"
-#include "playlayout.h"
-#include "playsurface.h"
+#include "engine/core/appstate.h"
+#include "play/controls.h"
+#include "play/playlayout.h"
+#include "engine/core/playsurface.h"
 
 #include <QMargins>
 #include <QPointer>

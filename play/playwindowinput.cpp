@@ -2,9 +2,9 @@
 // flags, captions and the instructions panel's visibility, and ends with the focus back
 // on the focus holder.
 
-#include "instructionspanel.h"
-#include "playkeys.h"
-#include "playwindow.h"
+#include "play/instructionspanel.h"
+#include "play/playkeys.h"
+#include "play/playwindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 // The play window's controls, their places in the six layout cases, the window's frame
 // and the decoration painted when it is shown.
 
-#include "decoration.h"
-#include "fonts.h"
-#include "instructionspanel.h"
-#include "playtexts.h"
-#include "playwindow.h"
+#include "play/decoration.h"
+#include "engine/render/fonts.h"
+#include "play/instructionspanel.h"
+#include "play/playtexts.h"
+#include "play/playwindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

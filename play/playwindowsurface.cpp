@@ -1,8 +1,8 @@
 // The play window as the engine sees it: two canvases, a few captioned controls, the
 // Pause button's tag, the focus holder and the music.
 
-#include "fonts.h"
-#include "playwindow.h"
+#include "engine/render/fonts.h"
+#include "play/playwindow.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "datafile.h"
+#include "scores/datafile.h"
 
-#include "datarecord.h"
-#include "safereplace.h"
+#include "scores/datarecord.h"
+#include "scores/safereplace.h"
 
 namespace sumstack::scores {
 

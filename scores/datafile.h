@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appstate.h"
-#include "datafileerror.h"
-#include "scorebook.h"
+#include "engine/core/appstate.h"
+#include "scores/datafileerror.h"
+#include "scores/scorebook.h"
 
 #include <filesystem>
 #include <optional>

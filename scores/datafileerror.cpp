@@ -1,4 +1,4 @@
-#include "datafileerror.h"
+#include "scores/datafileerror.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "datarecord.h"
+#include "scores/datarecord.h"
 
 #include <algorithm>
 

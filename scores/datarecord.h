@@ -1,6 +1,6 @@
 #pragma once
 
-#include "highscoretable.h"
+#include "scores/highscoretable.h"
 
 #include <array>
 #include <cstddef>

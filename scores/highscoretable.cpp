@@ -1,6 +1,6 @@
-#include "highscoretable.h"
+#include "scores/highscoretable.h"
 
-#include "windows1252.h"
+#include "scores/windows1252.h"
 
 #include <algorithm>
 #include <cassert>

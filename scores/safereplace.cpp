@@ -1,4 +1,4 @@
-#include "safereplace.h"
+#include "scores/safereplace.h"
 
 #include <cerrno>
 #include <climits>

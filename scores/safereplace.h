@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datafileerror.h"
+#include "scores/datafileerror.h"
 
 #include <cstdint>
 #include <filesystem>

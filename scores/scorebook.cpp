@@ -1,4 +1,4 @@
-#include "scorebook.h"
+#include "scores/scorebook.h"
 
 #include <cassert>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appstate.h"
-#include "datarecord.h"
-#include "highscoretable.h"
+#include "engine/core/appstate.h"
+#include "scores/datarecord.h"
+#include "scores/highscoretable.h"
 
 #include <array>
 #include <cstdint>

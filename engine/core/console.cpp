@@ -1,4 +1,4 @@
-#include "console.h"
+#include "engine/core/console.h"
 
 namespace sumstack {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appstate.h"
-#include "consoledevice.h"
+#include "engine/core/appstate.h"
+#include "engine/core/consoledevice.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appstate.h"
-#include "console.h"
-#include "random.h"
+#include "engine/core/appstate.h"
+#include "engine/core/console.h"
+#include "engine/core/random.h"
 
 namespace sumstack {
 

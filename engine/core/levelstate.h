@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console.h"
-#include "well.h"
+#include "engine/core/console.h"
+#include "engine/core/well.h"
 
 namespace sumstack {
 

@@ -1,4 +1,4 @@
-#include "game.h"
+#include "engine/game/game.h"
 
 #include <cassert>
 

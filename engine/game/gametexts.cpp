@@ -1,4 +1,4 @@
-#include "gametexts.h"
+#include "engine/game/gametexts.h"
 
 #include <array>
 

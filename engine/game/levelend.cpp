@@ -1,6 +1,6 @@
-#include "game.h"
-#include "gametexts.h"
-#include "wellrenderer.h"
+#include "engine/game/game.h"
+#include "engine/game/gametexts.h"
+#include "engine/render/wellrenderer.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "game.h"
-#include "numbers.h"
-#include "stackrules.h"
-#include "wellrenderer.h"
+#include "engine/game/game.h"
+#include "engine/rules/numbers.h"
+#include "engine/rules/stackrules.h"
+#include "engine/render/wellrenderer.h"
 
 #include <array>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "engine/render/fonts.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
-#include "imagecanvas.h"
+#include "engine/render/imagecanvas.h"
 
-#include "fonts.h"
+#include "engine/render/fonts.h"
 
 #include <QPainter>
 

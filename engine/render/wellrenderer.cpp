@@ -1,4 +1,4 @@
-#include "wellrenderer.h"
+#include "engine/render/wellrenderer.h"
 
 #include <array>
 

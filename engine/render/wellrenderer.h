@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appstate.h"
-#include "console.h"
-#include "playsurface.h"
-#include "well.h"
+#include "engine/core/appstate.h"
+#include "engine/core/console.h"
+#include "engine/core/playsurface.h"
+#include "engine/core/well.h"
 
 #include <array>
 

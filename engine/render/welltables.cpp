@@ -1,7 +1,7 @@
 // The cell grid, the colour tables and the cube texts of the well.
-#include "rounding.h"
-#include "sizecase.h"
-#include "wellrenderer.h"
+#include "engine/core/rounding.h"
+#include "engine/core/sizecase.h"
+#include "engine/render/wellrenderer.h"
 
 #include <array>
 #include <cmath>

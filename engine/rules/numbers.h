@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine.h"
-#include "well.h"
+#include "engine/core/engine.h"
+#include "engine/core/well.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "engine/rules/numbers.h"
 
 #include <algorithm>
 #include <span>

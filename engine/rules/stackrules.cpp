@@ -1,6 +1,6 @@
-#include "stackrules.h"
+#include "engine/rules/stackrules.h"
 
-#include "wellrenderer.h"
+#include "engine/render/wellrenderer.h"
 
 #include <cassert>
 

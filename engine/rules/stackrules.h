@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine.h"
-#include "levelstate.h"
+#include "engine/core/engine.h"
+#include "engine/core/levelstate.h"
 
 namespace sumstack {
 

@@ -1,6 +1,6 @@
-#include "sdlspeaker.h"
+#include "play/audio/sdlspeaker.h"
 
-#include "tonescheduler.h"
+#include "play/audio/tonescheduler.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "consoledevice.h"
-#include "tonequeue.h"
+#include "engine/core/consoledevice.h"
+#include "play/audio/tonequeue.h"
 
 #include <atomic>
 #include <cstdint>

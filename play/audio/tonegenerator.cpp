@@ -1,4 +1,4 @@
-#include "tonegenerator.h"
+#include "play/audio/tonegenerator.h"
 
 #include <algorithm>
 #include <cassert>

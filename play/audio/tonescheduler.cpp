@@ -1,4 +1,4 @@
-#include "tonescheduler.h"
+#include "play/audio/tonescheduler.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tonegenerator.h"
-#include "tonequeue.h"
+#include "play/audio/tonegenerator.h"
+#include "play/audio/tonequeue.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "qtconsole.h"
+#include "play/console/qtconsole.h"
 
 #include <QApplication>
 #include <QTime>

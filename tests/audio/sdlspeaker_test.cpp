@@ -1,6 +1,6 @@
-#include "sdlspeaker.h"
-#include "tonegenerator.h"
-#include "waveanalysis.h"
+#include "play/audio/sdlspeaker.h"
+#include "play/audio/tonegenerator.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
 

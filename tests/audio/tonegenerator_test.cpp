@@ -1,5 +1,5 @@
-#include "tonegenerator.h"
-#include "waveanalysis.h"
+#include "play/audio/tonegenerator.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
 

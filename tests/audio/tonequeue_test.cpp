@@ -1,4 +1,4 @@
-#include "tonequeue.h"
+#include "play/audio/tonequeue.h"
 
 #include <gtest/gtest.h>
 

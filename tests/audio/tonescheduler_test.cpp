@@ -1,5 +1,5 @@
-#include "tonescheduler.h"
-#include "waveanalysis.h"
+#include "play/audio/tonescheduler.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "waveanalysis.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <cmath>
 

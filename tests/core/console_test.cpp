@@ -1,5 +1,5 @@
-#include "console.h"
-#include "virtualconsole.h"
+#include "engine/core/console.h"
+#include "tests/support/virtualconsole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "well.h"
+#include "engine/core/well.h"
 
 #include <gtest/gtest.h>
 

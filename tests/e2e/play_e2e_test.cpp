@@ -2,7 +2,7 @@
 // keys sent through the X server, closing through the window manager and switching to
 // another window.
 
-#include "xserver.h"
+#include "tests/support/xserver.h"
 
 #include <QElapsedTimer>
 #include <QRect>

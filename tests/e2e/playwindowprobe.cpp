@@ -3,7 +3,7 @@
 //
 //   play_window_probe HEIGHT MODE   (HEIGHT 480, 600 or 768; MODE full or partial)
 
-#include "playwindow.h"
+#include "play/playwindow.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // keys and closes, and the program ends normally. It runs in a copy of the run folder so
 // the run folder itself never changes.
 
-#include "xserver.h"
+#include "tests/support/xserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>

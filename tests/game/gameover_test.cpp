@@ -1,5 +1,5 @@
-#include "game.h"
-#include "gamerig.h"
+#include "engine/game/game.h"
+#include "tests/game/gamerig.h"
 
 #include <gtest/gtest.h>
 

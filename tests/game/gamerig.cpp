@@ -1,5 +1,5 @@
-#include "gamerig.h"
-#include "game.h"
+#include "tests/game/gamerig.h"
+#include "engine/game/game.h"
 
 #include <cassert>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "autoplayer.h"
-#include "console.h"
-#include "engine.h"
-#include "levelstate.h"
-#include "recordingsurface.h"
-#include "virtualconsole.h"
-#include "wellrenderer.h"
+#include "tools/harness/autoplayer.h"
+#include "engine/core/console.h"
+#include "engine/core/engine.h"
+#include "engine/core/levelstate.h"
+#include "tests/game/recordingsurface.h"
+#include "tests/support/virtualconsole.h"
+#include "engine/render/wellrenderer.h"
 
 #include <functional>
 #include <initializer_list>

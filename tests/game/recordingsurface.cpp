@@ -1,4 +1,4 @@
-#include "recordingsurface.h"
+#include "tests/game/recordingsurface.h"
 
 namespace sumstack::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playsurface.h"
+#include "engine/core/playsurface.h"
 
 #include <map>
 #include <string>

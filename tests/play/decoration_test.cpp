@@ -1,5 +1,5 @@
-#include "decoration.h"
-#include "windowfixture.h"
+#include "play/decoration.h"
+#include "tests/play/windowfixture.h"
 
 using namespace sumstack;
 using sumstack::testing::PlayWindowFixture;

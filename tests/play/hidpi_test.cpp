@@ -2,7 +2,7 @@
 // logical pixel, so what the engine paints stays sharp, while every logical size and
 // place stays as laid out.
 
-#include "windowfixture.h"
+#include "tests/play/windowfixture.h"
 
 using namespace sumstack;
 using sumstack::testing::PlayWindowFixture;

@@ -1,6 +1,6 @@
-#include "instructionspanel.h"
-#include "instructiontexts.h"
-#include "windowfixture.h"
+#include "play/instructionspanel.h"
+#include "play/instructiontexts.h"
+#include "tests/play/windowfixture.h"
 
 #include <QLabel>
 

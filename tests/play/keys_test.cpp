@@ -1,5 +1,5 @@
-#include "playtexts.h"
-#include "windowfixture.h"
+#include "play/playtexts.h"
+#include "tests/play/windowfixture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "playlayout.h"
+#include "play/playlayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "instructiontexts.h"
-#include "playtexts.h"
+#include "play/instructiontexts.h"
+#include "play/playtexts.h"
 
 #include <gtest/gtest.h>
 

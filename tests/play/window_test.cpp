@@ -1,6 +1,6 @@
-#include "instructionspanel.h"
-#include "playtexts.h"
-#include "windowfixture.h"
+#include "play/instructionspanel.h"
+#include "play/playtexts.h"
+#include "tests/play/windowfixture.h"
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "playwindow.h"
+#include "play/controls.h"
+#include "play/playwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

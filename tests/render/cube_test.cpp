@@ -1,5 +1,5 @@
 // Pixel checks of cubes, bricks, obstacles and floor rows on the well image.
-#include "renderfixture.h"
+#include "tests/render/renderfixture.h"
 
 #include <tuple>
 

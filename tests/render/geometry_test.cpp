@@ -1,5 +1,5 @@
 // Cell places, number texts and colour tables of the well painter.
-#include "renderfixture.h"
+#include "tests/render/renderfixture.h"
 
 namespace sumstack {
 namespace {

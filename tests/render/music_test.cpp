@@ -1,5 +1,5 @@
 // The background music is started again about every 290 seconds while cubes are drawn.
-#include "renderfixture.h"
+#include "tests/render/renderfixture.h"
 
 namespace sumstack {
 namespace {

@@ -1,5 +1,5 @@
 // Captions, colours and visibility of the information and message panels, and the next box.
-#include "renderfixture.h"
+#include "tests/render/renderfixture.h"
 
 namespace sumstack {
 namespace {

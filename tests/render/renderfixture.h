@@ -1,8 +1,8 @@
 #pragma once
 
-#include "imagesurface.h"
-#include "virtualconsole.h"
-#include "wellrenderer.h"
+#include "tests/support/imagesurface.h"
+#include "tests/support/virtualconsole.h"
+#include "engine/render/wellrenderer.h"
 
 #include <gtest/gtest.h>
 

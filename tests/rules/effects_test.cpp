@@ -1,5 +1,5 @@
-#include "rulesbench.h"
-#include "stackrules.h"
+#include "tests/rules/rulesbench.h"
+#include "engine/rules/stackrules.h"
 
 #include <gtest/gtest.h>
 

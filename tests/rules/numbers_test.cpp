@@ -1,5 +1,5 @@
-#include "numbers.h"
-#include "rulesbench.h"
+#include "engine/rules/numbers.h"
+#include "tests/rules/rulesbench.h"
 
 #include <gtest/gtest.h>
 

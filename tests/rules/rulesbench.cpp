@@ -1,4 +1,4 @@
-#include "rulesbench.h"
+#include "tests/rules/rulesbench.h"
 
 #include <algorithm>
 #include <cassert>

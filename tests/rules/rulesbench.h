@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine.h"
-#include "levelstate.h"
-#include "playsurface.h"
-#include "virtualconsole.h"
-#include "wellrenderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/levelstate.h"
+#include "engine/core/playsurface.h"
+#include "tests/support/virtualconsole.h"
+#include "engine/render/wellrenderer.h"
 
 #include <initializer_list>
 #include <map>

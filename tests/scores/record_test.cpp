@@ -1,5 +1,5 @@
-#include "datarecord.h"
-#include "highscoretable.h"
+#include "scores/datarecord.h"
+#include "scores/highscoretable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scorebook.h"
+#include "scores/scorebook.h"
 
 #include <gtest/gtest.h>
 

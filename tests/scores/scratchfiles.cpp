@@ -1,4 +1,4 @@
-#include "scratchfiles.h"
+#include "tests/scores/scratchfiles.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "datafile.h"
-#include "scratchfiles.h"
+#include "scores/datafile.h"
+#include "tests/scores/scratchfiles.h"
 
 #include <gtest/gtest.h>
 

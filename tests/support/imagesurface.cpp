@@ -1,6 +1,6 @@
-#include "imagesurface.h"
+#include "tests/support/imagesurface.h"
 
-#include "wellrenderer.h"
+#include "engine/render/wellrenderer.h"
 
 #include <algorithm>
 #include <cmath>

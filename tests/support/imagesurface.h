@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appstate.h"
-#include "imagecanvas.h"
-#include "playsurface.h"
+#include "engine/core/appstate.h"
+#include "engine/render/imagecanvas.h"
+#include "engine/core/playsurface.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "virtualconsole.h"
+#include "tests/support/virtualconsole.h"
 
 namespace sumstack::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "consoledevice.h"
+#include "engine/core/consoledevice.h"
 
 #include <cstdint>
 #include <functional>

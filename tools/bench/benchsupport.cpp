@@ -1,4 +1,4 @@
-#include "benchsupport.h"
+#include "tools/bench/benchsupport.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,11 +3,11 @@
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_console_bench
 
-#include "benchsupport.h"
-#include "console.h"
-#include "fonts.h"
-#include "playwindow.h"
-#include "qtconsole.h"
+#include "tools/bench/benchsupport.h"
+#include "engine/core/console.h"
+#include "engine/render/fonts.h"
+#include "play/playwindow.h"
+#include "play/console/qtconsole.h"
 
 #include <QApplication>
 

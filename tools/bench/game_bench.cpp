@@ -4,17 +4,17 @@
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
-#include "autoplayer.h"
-#include "benchsupport.h"
-#include "console.h"
-#include "fonts.h"
-#include "game.h"
-#include "harnessconsole.h"
-#include "levelstate.h"
-#include "playwindow.h"
-#include "qtconsole.h"
-#include "timingsurface.h"
-#include "wellrenderer.h"
+#include "tools/harness/autoplayer.h"
+#include "tools/bench/benchsupport.h"
+#include "engine/core/console.h"
+#include "engine/render/fonts.h"
+#include "engine/game/game.h"
+#include "tools/harness/harnessconsole.h"
+#include "engine/core/levelstate.h"
+#include "play/playwindow.h"
+#include "play/console/qtconsole.h"
+#include "tools/bench/timingsurface.h"
+#include "engine/render/wellrenderer.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Writes the data file the program ships with: English, partial screen, Simple colours,
 // a zero ReservedBlock and the four default tables. Usage: sumstack_make_datafile FILE
-#include "datafile.h"
-#include "scorebook.h"
+#include "scores/datafile.h"
+#include "scores/scorebook.h"
 
 #include <cstdio>
 

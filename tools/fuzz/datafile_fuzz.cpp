@@ -1,8 +1,8 @@
 // libFuzzer target for the data record parser, the high-score table operations and the
 // name conversion. Built and run by run-fuzz.sh; any broken promise aborts.
-#include "datarecord.h"
-#include "scorebook.h"
-#include "windows1252.h"
+#include "scores/datarecord.h"
+#include "scores/scorebook.h"
+#include "scores/windows1252.h"
 
 #include <algorithm>
 #include <cstdlib>

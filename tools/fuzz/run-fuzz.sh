@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 work=${2:-$root/build-fuzz}
 mkdir -p "$work/corpus" "$work/findings"
 cxx=${CXX_FUZZ:-clang++-14}
-flags=(-std=c++20 -g -O1 -I"$root/engine/core" -I"$root/scores")
+flags=(-std=c++20 -g -O1 -I"$root")
 library=("$root"/scores/{datarecord,highscoretable,scorebook,windows1252}.cpp)
 
 "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

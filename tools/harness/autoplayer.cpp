@@ -1,7 +1,7 @@
-#include "autoplayer.h"
+#include "tools/harness/autoplayer.h"
 
-#include "levelstate.h"
-#include "stackrules.h"
+#include "engine/core/levelstate.h"
+#include "engine/rules/stackrules.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "harnessconsole.h"
+#include "tools/harness/harnessconsole.h"
 
 namespace sumstack::harness {
 

@@ -5,16 +5,16 @@
 //
 // take-all.sh runs it for the six layout cases and both colour schemes.
 
-#include "autoplayer.h"
-#include "console.h"
-#include "fonts.h"
-#include "game.h"
-#include "harnessconsole.h"
-#include "levelstate.h"
-#include "playlayout.h"
-#include "playwindow.h"
-#include "qtconsole.h"
-#include "wellrenderer.h"
+#include "tools/harness/autoplayer.h"
+#include "engine/core/console.h"
+#include "engine/render/fonts.h"
+#include "engine/game/game.h"
+#include "tools/harness/harnessconsole.h"
+#include "engine/core/levelstate.h"
+#include "play/playlayout.h"
+#include "play/playwindow.h"
+#include "play/console/qtconsole.h"
+#include "engine/render/wellrenderer.h"
 
 #include <QApplication>
 #include <QScreen>
