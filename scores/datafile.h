@@ -22,9 +22,11 @@ std::optional<DataFileError> LoadDataFile(
     AppState& state, ScoreBook& book, const std::filesystem::path& path = DataFileName);
 
 // Writes the 2231-byte record: the three settings, 1 at offsets 3 and 4, the
-// ReservedBlock and the four tables, whatever length the file had before. The old file
-// is replaced only once the new one is safely on disk; on failure it is left as it was
-// and the error is returned.
+// ReservedBlock and the four tables, whatever length the file had before. Where a new
+// file with the old one's owner, group and bits can be made beside it, the old file is
+// replaced only once the new one is safely on disk, and left as it was on failure;
+// otherwise (a shared file, a folder the player may not write) the file is written in
+// place. Returns the error of a failed write.
 std::optional<DataFileError> SaveDataFile(
     const AppState& state, const ScoreBook& book, const std::filesystem::path& path = DataFileName);
 

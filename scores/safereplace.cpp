@@ -88,18 +88,27 @@ namespace {
         return -1;
     }
 
-    // Gives the new file the old one's permission bits and, where allowed, its owner.
-    std::optional<DataFileError> CopyAttributes(int fd, const struct stat& old)
+    // Gives the new file the old one's group, owner and permission bits as far as this
+    // process may, and says whether it now has all three. The group is set on its own:
+    // a member of a group may hand its file to that group, while only root may change the
+    // owner. The bits come last, as a change of owner or group may clear some of them.
+    std::optional<DataFileError> KeepAttributes(int fd, const struct stat& old, bool& kept)
     {
         struct stat now { };
         if (::fstat(fd, &now) != 0)
             return ErrorFromErrno(errno);
-        if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-            && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Only the owner's group or root may hand a file over; the bits still follow.
+        if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Not a member of the old file's group: seen below.
+        }
+        if (now.st_uid != old.st_uid && ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) {
+            // Not root: seen below.
         }
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             return ErrorFromErrno(errno);
+        if (::fstat(fd, &now) != 0)
+            return ErrorFromErrno(errno);
+        kept = now.st_uid == old.st_uid && now.st_gid == old.st_gid
+            && (now.st_mode & 07777) == (old.st_mode & 07777);
         return std::nullopt;
     }
 
@@ -114,21 +123,47 @@ namespace {
         return dir.Close();
     }
 
+    // Writes bytes to a new file beside target, flushed to disk. When old is given, the
+    // new file must take on its owner, group and bits; usable is false when that is not
+    // possible or no new file can be made at all (then nothing is left behind).
     std::optional<DataFileError> WriteTemporary(const std::filesystem::path& target,
-        const struct stat* old, std::span<const uint8_t> bytes, std::filesystem::path& temporary)
+        const struct stat* old, std::span<const uint8_t> bytes, std::filesystem::path& temporary,
+        bool& usable)
     {
+        usable = false;
         FileHandle file(CreateTemporary(target, temporary));
         if (file.fd() < 0) {
             const int code = errno;
             temporary.clear();
-            return ErrorFromErrno(code);
+            return old ? std::nullopt : std::optional(ErrorFromErrno(code));
         }
         if (old) {
-            if (auto error = CopyAttributes(file.fd(), *old))
+            bool kept = false;
+            if (auto error = KeepAttributes(file.fd(), *old, kept))
                 return error;
+            if (!kept)
+                return std::nullopt;
         }
+        usable = true;
         if (auto error = WriteAll(file.fd(), bytes))
             return error;
+        if (::fsync(file.fd()) != 0)
+            return ErrorFromErrno(errno);
+        return file.Close();
+    }
+
+    // Overwrites the file from its start and cuts it to the new length, flushed to disk.
+    // The file stays the same file: owner, group and bits are untouched.
+    std::optional<DataFileError> WriteInPlace(
+        const std::filesystem::path& target, std::span<const uint8_t> bytes)
+    {
+        FileHandle file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+        if (file.fd() < 0)
+            return ErrorFromErrno(errno);
+        if (auto error = WriteAll(file.fd(), bytes))
+            return error;
+        if (::ftruncate(file.fd(), static_cast<off_t>(bytes.size())) != 0)
+            return ErrorFromErrno(errno);
         if (::fsync(file.fd()) != 0)
             return ErrorFromErrno(errno);
         return file.Close();
@@ -173,10 +208,14 @@ std::optional<DataFileError> ReplaceFileContents(
         return ErrorFromErrno(errno);
 
     std::filesystem::path temporary;
-    if (auto error = WriteTemporary(target, hadOld ? &old : nullptr, bytes, temporary)) {
+    bool usable = false;
+    auto error = WriteTemporary(target, hadOld ? &old : nullptr, bytes, temporary, usable);
+    if (error || !usable) {
         if (!temporary.empty())
             ::unlink(temporary.c_str());
-        return error;
+        // What others could read and write of the old file must stay so: where a new file
+        // cannot be made that looks like the old one, the old one takes the new bytes.
+        return error ? error : WriteInPlace(target, bytes);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int code = errno;

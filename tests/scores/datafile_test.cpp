@@ -241,13 +241,14 @@ TEST_F(DataFileTest, saveOnFullDiskKeepsTheOldFile)
     EXPECT_EQ(FolderEntries(folder), (std::vector<std::string> { "filler", "sumstack.dat" }));
 }
 
-// A save into a folder that cannot take the new file must fail and keep the old one.
-TEST_F(DataFileTest, saveIntoReadOnlyFolderKeepsTheOldFile)
+// A writable file in a folder the player may not write: no new file can be made beside
+// it, but the file itself can be written, so the save writes it in place.
+TEST_F(DataFileTest, saveIntoReadOnlyFolderWritesTheFileInPlace)
 {
     const fs::path folder = dir / "locked";
     fs::create_directory(folder);
     const fs::path target = folder / "sumstack.dat";
-    const std::vector<uint8_t> old = RandomRecord(9);
+    std::vector<uint8_t> old = RandomRecord(9, 3000); // longer than a record: cut back
     WriteBytes(target, old);
     fs::permissions(target,
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
@@ -258,9 +259,34 @@ TEST_F(DataFileTest, saveIntoReadOnlyFolderKeepsTheOldFile)
     const auto result = RunUnprivileged([&] { return SaveMessage(target); });
     if (!result)
         GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, "saved");
+    ScoreBook reloaded;
+    ASSERT_EQ(LoadDataFile(state, reloaded, target), std::nullopt);
+    EXPECT_EQ(reloaded, DefaultScoreBook());
+    EXPECT_EQ(fs::file_size(target), DataRecordSize);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+            | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "sumstack.dat" });
+}
+
+// Neither a new file nor the old one can be written: the save fails and changes nothing.
+TEST_F(DataFileTest, saveOfReadOnlyFileInReadOnlyFolderIsRefused)
+{
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    const fs::path target = folder / "sumstack.dat";
+    const std::vector<uint8_t> old = RandomRecord(13);
+    WriteBytes(target, old);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+            | fs::perms::others_exec);
+    const auto result = RunUnprivileged([&] { return SaveMessage(target); });
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
     EXPECT_EQ(*result, "File access denied");
     EXPECT_EQ(ReadBytes(target), old);
-    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "sumstack.dat" });
 }
 
 // Replacing a file the user made read-only would defeat the protection; truncating it
@@ -279,14 +305,26 @@ TEST_F(DataFileTest, saveOverReadOnlyFileIsRefused)
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string> { "sumstack.dat" });
 }
 
-// The replacement must not widen or narrow who may read the scores.
+// The replacement must not widen or narrow who may read the scores. Run as the file's
+// owner, an ordinary user, whose new files get the umask's bits unless the save sets them.
 TEST_F(DataFileTest, saveKeepsThePermissionBits)
 {
+    constexpr uid_t Nobody = 65534;
+    fs::permissions(dir.path(), fs::perms::all);
     WriteBytes(file, RandomRecord(11));
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(SaveDataFile(state, book, file), std::nullopt);
-    EXPECT_EQ(fs::status(file).permissions(),
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(file, kept);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
+    }
+    const auto result = RunUnprivileged([&] {
+        ::umask(022);
+        return SaveMessage(file);
+    });
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, "saved");
+    EXPECT_EQ(fs::status(file).permissions(), kept);
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string> { "sumstack.dat" });
 }
 

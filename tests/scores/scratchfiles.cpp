@@ -68,16 +68,22 @@ std::optional<std::string> RunUnprivileged(const std::function<std::string()>& j
 {
     if (::geteuid() != 0)
         return job();
+    constexpr uid_t Nobody = 65534;
+    return RunAs(UserIds { Nobody, Nobody, {} }, job);
+}
+
+std::optional<std::string> RunAs(const UserIds& user, const std::function<std::string()>& job)
+{
     int channel[2];
     if (::pipe(channel) != 0)
         return std::nullopt;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        constexpr uid_t Nobody = 65534;
-        std::string result = "\x01"; // could not drop privileges
-        if (::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, Nobody) == 0
-            && ::setresuid(Nobody, Nobody, Nobody) == 0)
+        std::string result = "\x01"; // could not take the ids
+        if (::setgroups(user.groups.size(), user.groups.data()) == 0
+            && ::setresgid(user.group, user.group, user.group) == 0
+            && ::setresuid(user.user, user.user, user.user) == 0)
             result = job();
         const ssize_t written = ::write(channel[1], result.data(), result.size());
         ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);

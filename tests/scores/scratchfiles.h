@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace sumstack::testing {
@@ -36,6 +37,18 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 // not drop its privileges. Folders and files the job touches must be reachable for that
 // user.
 std::optional<std::string> RunUnprivileged(const std::function<std::string()>& job);
+
+// An ordinary user as the system sees a process of theirs: user, primary group and the
+// further groups they belong to.
+struct UserIds {
+    uid_t user;
+    gid_t group;
+    std::vector<gid_t> groups;
+};
+
+// Runs job in a child process that has taken the ids of user (which needs root), and
+// hands back what job returned. Nothing when the ids could not be taken.
+std::optional<std::string> RunAs(const UserIds& user, const std::function<std::string()>& job);
 
 // A tmpfs mounted on a folder, in a mount namespace of this program's own where the
 // system allows (so nothing outlives the program), unmounted when the object goes.
