@@ -4,21 +4,50 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+using sumstack::testing::WaitUntil;
 using sumstack::testing::XServer;
 
 namespace {
 
 QString Binary() { return qEnvironmentVariable("SUMSTACK_BINARY"); }
 
+// The data file as the build writes it for a new player.
 QByteArray DefaultDataFile()
 {
-    QFile f(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
+    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A player's data file unlike the default one in every part: Dutch, full screen,
+// Sophisticated colours, odd bytes at 3 and 4 and in the reserved block, and a first row
+// of its own in each table (score 40, "Femke", level 3), followed by a tail to cut off.
+QByteArray PlayersDataFile()
+{
+    QByteArray bytes = DefaultDataFile();
+    if (bytes.size() != 2231)
+        return {};
+    bytes[0] = 3;
+    bytes[1] = 1;
+    bytes[2] = 2;
+    bytes[3] = 7;
+    bytes[4] = 0;
+    for (int i = 5; i < 1031; ++i)
+        bytes[i] = char((i * 37 + 11) & 0xFF);
+    for (int table = 0; table < 4; ++table) {
+        const int row = 1031 + table * 300;
+        const QByteArray entry = QByteArray("\x28\x00\x05", 3) + "Femke" + QByteArray(15, '\0')
+            + QByteArray("\x03\x00", 2);
+        bytes.replace(row, 25, entry);
+    }
+    bytes.append(QByteArray(769, 'x'));
+    return bytes;
+}
+
+const QString DutchTitle = QStringLiteral("Sumstack 3.1 Spelen       ");
+const QString EnglishTitle = QStringLiteral("Sumstack 3.1 Play         ");
 
 struct ProgramFixture : ::testing::Test {
     XServer x { true, true };
@@ -51,13 +80,14 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
-    // Waits for the error box, reads nothing from it but its existence, and dismisses it.
+    // Waits for the error box, reads nothing from it but its existence, and closes it
+    // through the window manager.
     void DismissErrorBox()
     {
-        const QString box = x.WaitForWindow("Application Error");
+        const QString box = x.WaitForWindow("Application Error", 20000);
         ASSERT_FALSE(box.isEmpty()) << "no error box appeared";
-        x.Tool("xdotool", { "windowactivate", "--sync", box });
-        x.Tool("xdotool", { "key", "--window", box, "Return" });
+        ASSERT_TRUE(x.Activate(box)) << "the error box never became the active window";
+        ASSERT_TRUE(x.RequestClose(box));
     }
 };
 
@@ -67,11 +97,11 @@ TEST_F(ProgramFixture, missingDataFileStopsWithExitCodeOne)
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     DismissErrorBox();
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_FALSE(QFile::exists(folder.filePath("sumstack.dat"))) << "nothing may be written";
-    EXPECT_TRUE(x.WaitForWindow("Sumstack 3.1 Play         ", 300).isEmpty());
+    EXPECT_TRUE(x.WaitForWindow(EnglishTitle, 300).isEmpty());
 }
 
 TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
@@ -82,50 +112,39 @@ TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     DismissErrorBox();
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 1);
     QFile f(folder.filePath("sumstack.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), shortFile);
 }
 
-// A normal run ends with exit code 0 and writes the data file back at its fixed size.
-TEST_F(ProgramFixture, normalRunSavesTheDataFile)
+// A normal run ends with exit code 0 and writes back the player's file as it was read:
+// settings, reserved block and tables, at its fixed size with 1 at offsets 3 and 4.
+TEST_F(ProgramFixture, normalRunSavesThePlayersDataFile)
 {
-    QByteArray bytes = DefaultDataFile();
-    ASSERT_EQ(bytes.size(), 2231);
-    bytes.append(QByteArray(769, 'x')); // a longer file is cut back to one record
-    bytes[3] = 7;
+    const QByteArray bytes = PlayersDataFile();
+    ASSERT_EQ(bytes.size(), 3000);
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
-    ASSERT_FALSE(window.isEmpty());
-    // The title the window manager shows is the game's own, with nothing appended.
+    // The loaded language reaches the window: the title is the Dutch one, as the window
+    // manager shows it, with nothing appended.
+    const QString window = x.WaitForWindow(DutchTitle, 20000);
+    ASSERT_FALSE(window.isEmpty()) << "no play window with the Dutch title";
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
-        "_NET_WM_NAME(UTF8_STRING) = \"Sumstack 3.1 Play         \"");
-    x.Tool("xdotool", { "windowactivate", "--sync", window });
-    QThread::msleep(300);
-    x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
-    ASSERT_TRUE(program.waitForFinished(20000));
+        "_NET_WM_NAME(UTF8_STRING) = \"" + DutchTitle + "\"");
+    EXPECT_TRUE(x.TypeKeys(window, { "Left", "Right", "Down" }))
+        << "the play window never became the active window";
+    ASSERT_TRUE(x.RequestClose(window));
+    ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray saved = f.readAll();
-    ASSERT_EQ(saved.size(), 2231);
-    EXPECT_EQ(saved[3], char(1));
-    EXPECT_EQ(saved.mid(5), bytes.mid(5, 2231 - 5));
-}
-
-// The client area's top-left corner on the screen.
-QPoint ClientOrigin(const XServer& x, const QString& window)
-{
-    const QString info = x.Tool("xwininfo", { "-id", window });
-    auto number = [&](const QString& label) {
-        const int at = info.indexOf(label);
-        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
-    };
-    return { number("Absolute upper-left X:"), number("Absolute upper-left Y:") };
+    QByteArray expected = bytes.left(2231);
+    expected[3] = 1;
+    expected[4] = 1;
+    EXPECT_EQ(f.readAll().toHex().toStdString(), expected.toHex().toStdString());
 }
 
 // Whether any pixel of the rectangle is not black.
@@ -145,12 +164,11 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
+    const QString window = x.WaitForWindow(EnglishTitle, 20000);
     ASSERT_FALSE(window.isEmpty());
-    x.Tool("xdotool", { "windowactivate", "--sync", window });
-    QThread::msleep(500);
-    const QPoint origin = ClientOrigin(x, window);
-    ASSERT_GE(origin.x(), 0);
+    ASSERT_TRUE(x.Activate(window)) << "the play window never became the active window";
+    const QPoint origin = x.SettledClientOrigin(window);
+    ASSERT_GE(origin.x(), 0) << "the play window's frame did not settle";
     // The well surface of the 768 partial case lies at 211,33 of the client area, in cells
     // of 41 x 29: column 5, rows 17 to 19.
     const QRect foot(
@@ -159,14 +177,16 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     ASSERT_FALSE(before.isNull());
     EXPECT_FALSE(AnyColour(before, foot)) << "the well must start empty";
 
-    for (int cube = 0; cube < 3; ++cube) {
-        x.Tool("xdotool", { "key", "--window", window, "Down" });
-        QThread::msleep(1500); // the next cube enters at the next fall step
+    // A drop key sent before the first cube has entered drops nothing; the next one does.
+    bool landed = false;
+    for (int key = 0; key < 5 && !landed; ++key) {
+        ASSERT_TRUE(x.TypeKeys(window, { "Down" }));
+        landed = WaitUntil([&] { return AnyColour(x.Screenshot(), foot); }, 3000);
     }
-    EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
+    EXPECT_TRUE(landed) << "no cube landed at the foot of the well";
 
-    x.Tool("xdotool", { "key", "--window", window, "x" });
-    ASSERT_TRUE(program.waitForFinished(20000));
+    ASSERT_TRUE(x.RequestClose(window));
+    ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -4,10 +4,7 @@
 
 #include "tests/support/xserver.h"
 
-#include <QElapsedTimer>
 #include <QRect>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +13,6 @@ using sumstack::testing::XServer;
 namespace {
 
 const QString Title = QStringLiteral("Sumstack 3.1 Play         ");
-
-int Field(const QString& text, const QString& label)
-{
-    const QRegularExpression re(
-        QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 struct PlayWindowE2e : ::testing::Test {
     XServer x { true };
@@ -49,47 +38,9 @@ struct PlayWindowE2e : ::testing::Test {
         ASSERT_FALSE(window.isEmpty()) << "no play window appeared";
     }
 
-    // The window's outer frame as the X server has it: the client area plus the frame the
-    // window manager drew around it.
-    QRect OuterFrame() const
-    {
-        const QString info = x.Tool("xwininfo", { "-id", window });
-        const QString extents = x.Tool("xprop", { "-id", window, "_NET_FRAME_EXTENTS" });
-        int l = 0, r = 0, t = 0, b = 0;
-        const QRegularExpressionMatch m
-            = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
-        if (m.hasMatch())
-            l = m.captured(1).toInt(), r = m.captured(2).toInt(), t = m.captured(3).toInt(),
-            b = m.captured(4).toInt();
-        return QRect(Field(info, "Absolute upper-left X") - l,
-            Field(info, "Absolute upper-left Y") - t, Field(info, "Width") + l + r,
-            Field(info, "Height") + t + b);
-    }
-
-    // Waits until the frame has the wanted place; returns the last one seen.
-    QRect SettledFrame(const QRect& wanted) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QRect seen;
-        while (clock.elapsed() < 5000) {
-            seen = OuterFrame();
-            if (seen == wanted)
-                break;
-            QThread::msleep(100);
-        }
-        return seen;
-    }
-
-    void Activate() const
-    {
-        x.Tool("xdotool", { "windowactivate", "--sync", window });
-        QThread::msleep(200);
-    }
-
     std::string Finish()
     {
-        EXPECT_TRUE(probe.waitForFinished(10000)) << "the program did not end";
+        EXPECT_TRUE(probe.waitForFinished(30000)) << "the program did not end";
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(probe.exitCode(), 0);
         return probe.readAllStandardOutput().toStdString();
@@ -108,7 +59,7 @@ class FrameTest : public PlayWindowE2e, public ::testing::WithParamInterface<Fra
 TEST_P(FrameTest, outerFrameHasTheLayoutsPlace)
 {
     Start(GetParam().height, GetParam().mode);
-    EXPECT_EQ(SettledFrame(GetParam().frame), GetParam().frame);
+    EXPECT_EQ(x.WaitForFrame(window, GetParam().frame), GetParam().frame);
     probe.kill();
 }
 
@@ -122,18 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, FrameTest,
 TEST_F(PlayWindowE2e, keysSetTheFlagsAndXEndsTheGame)
 {
     Start("600", "partial");
-    Activate();
-    x.Tool("xdotool", { "key", "--delay", "50", "Left", "Right", "Down", "p", "space", "x" });
+    ASSERT_TRUE(x.TypeKeys(window, { "Left", "Right", "Down", "p", "space", "x" }))
+        << "the play window never became the active window";
     const std::string out = Finish();
     EXPECT_EQ(out, "left=1 right=1 drop=1 other=1 paused=1 exit=1 deactivated=0\n");
 }
 
-// Closing through the window manager asks the game to leave.
+// Closing through the window manager (its close button, its menu, its close key) asks the
+// game to leave.
 TEST_F(PlayWindowE2e, closingThroughTheWindowManagerEndsTheGame)
 {
     Start("600", "partial");
-    Activate();
-    x.Tool("xdotool", { "key", "alt+F4" });
+    ASSERT_TRUE(x.Activate(window)) << "the play window never became the active window";
+    ASSERT_TRUE(x.RequestClose(window));
     const std::string out = Finish();
     EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
 }
@@ -142,13 +94,13 @@ TEST_F(PlayWindowE2e, closingThroughTheWindowManagerEndsTheGame)
 TEST_F(PlayWindowE2e, switchingToAnotherWindowEndsTheGame)
 {
     Start("600", "partial");
-    Activate();
+    ASSERT_TRUE(x.Activate(window)) << "the play window never became the active window";
     QProcess other;
     other.setProcessEnvironment(x.Environment());
     other.start("xmessage", { "-title", "other", "another window" });
     const QString otherWindow = x.WaitForWindow("other");
-    if (!otherWindow.isEmpty())
-        x.Tool("xdotool", { "windowactivate", otherWindow });
+    EXPECT_FALSE(otherWindow.isEmpty()) << "the other window did not appear";
+    EXPECT_TRUE(x.Activate(otherWindow)) << "the other window never became the active window";
     const std::string out = Finish();
     other.kill();
     other.waitForFinished(2000);

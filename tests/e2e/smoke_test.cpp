@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -56,17 +55,17 @@ TEST(SumstackSmokeTest, playWindowTakesKeysAndClosesAndTheProgramEnds)
 
     const QString window = x.WaitForWindow("Sumstack 3.1 Play         ", 20000);
     ASSERT_FALSE(window.isEmpty()) << "the play window did not appear";
-    x.Tool("xdotool", { "windowactivate", "--sync", window });
-    QThread::msleep(300);
-    x.Tool("xdotool", { "key", "--delay", "80", "Left", "Right", "Right", "p", "p", "Down" });
+    ASSERT_TRUE(x.TypeKeys(window, { "Left", "Right", "Right", "p", "p", "Down" }, 80))
+        << "the play window never became the active window";
     EXPECT_EQ(program.state(), QProcess::Running) << "keys must not end the program";
 
     // Close the play window through the window manager, then whatever window the program
-    // opens after it, until it ends.
+    // shows after it, until it ends.
     QElapsedTimer clock;
     clock.start();
-    while (program.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
-        x.Tool("xdotool", { "key", "alt+F4" });
+    while (program.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+        const QString active = x.ActiveWindow();
+        x.RequestClose(active.isEmpty() ? window : active);
         program.waitForFinished(2000);
     }
     if (program.state() != QProcess::NotRunning) {

@@ -5,9 +5,106 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <unistd.h>
+#include <vector>
 
 namespace sumstack::testing {
+
+namespace {
+
+    // A window that goes away between two requests is no failure of the test's own; the
+    // default handler would end the test program.
+    int IgnoreXErrors(::Display*, XErrorEvent*) { return 0; }
+
+    ::Display* AsDisplay(void* connection) { return static_cast<::Display*>(connection); }
+
+    ::Window AsWindow(const QString& window) { return window.toULong(); }
+
+    // Asks the window manager for something about window, as pagers and task bars do
+    // (source indication 2, so the request is honoured whatever has the focus).
+    bool SendToWindowManager(::Display* display, ::Window window, const char* request,
+        long first, long second)
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, request, False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = second;
+        const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+            SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display, False);
+        return sent != 0;
+    }
+
+    // Up to count longs of a 32-bit property; fewer (or none) when it is missing.
+    std::vector<long> LongProperty(::Display* display, ::Window window, const char* name,
+        Atom type, long count)
+    {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count,
+                False, type, &actualType, &format, &items, &after, &data)
+                == Success
+            && data && format == 32) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            values.assign(longs, longs + items);
+        }
+        if (data)
+            XFree(data);
+        return values;
+    }
+
+    struct Placement {
+        QRect client; // on the screen
+        QMargins frame; // what the window manager drew around it
+        bool framed = false;
+    };
+
+    Placement PlacementOf(::Display* display, ::Window window)
+    {
+        Placement placement;
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(display, window, &attributes) == 0
+            || attributes.map_state != IsViewable)
+            return placement;
+        int x = 0, y = 0;
+        ::Window child = 0;
+        if (!XTranslateCoordinates(
+                display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+            return placement;
+        placement.client = QRect(x, y, attributes.width, attributes.height);
+        const std::vector<long> extents
+            = LongProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+        if (extents.size() == 4) {
+            placement.frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]),
+                int(extents[3]));
+            placement.framed = true;
+        }
+        return placement;
+    }
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(stepMs);
+    }
+}
 
 XServer::XServer(bool windowManager, bool framebuffer)
     : m_keepsFramebuffer(framebuffer)
@@ -61,6 +158,8 @@ XServer::XServer(bool windowManager, bool framebuffer)
 
 XServer::~XServer()
 {
+    if (m_connection)
+        XCloseDisplay(AsDisplay(m_connection));
     for (QProcess* p : { &m_windowManager, &m_xvfb }) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
@@ -140,6 +239,116 @@ QString XServer::WaitForWindow(const QString& name, int timeoutMs) const
         QThread::msleep(100);
     }
     return {};
+}
+
+} // namespace sumstack::testing
+
+namespace sumstack::testing {
+
+void* XServer::Connection() const
+{
+    if (!m_connection && Running()) {
+        XSetErrorHandler(IgnoreXErrors);
+        m_connection = XOpenDisplay(m_display.toLocal8Bit().constData());
+    }
+    return m_connection;
+}
+
+QString XServer::ActiveWindow() const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return {};
+    const std::vector<long> active = LongProperty(
+        display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW, 1);
+    if (active.empty() || active[0] == 0)
+        return {};
+    return QString::number(static_cast<unsigned long>(active[0]));
+}
+
+bool XServer::Activate(const QString& window, int timeoutMs) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display || window.isEmpty())
+        return false;
+    QElapsedTimer sinceAsked;
+    return WaitUntil(
+        [&] {
+            if (ActiveWindow() == window)
+                return true;
+            // Asked once the window can take it, and again when a request seems lost.
+            if ((!sinceAsked.isValid() || sinceAsked.elapsed() > 1000)
+                && PlacementOf(display, AsWindow(window)).client.isValid()) {
+                SendToWindowManager(display, AsWindow(window), "_NET_ACTIVE_WINDOW", 2, 0);
+                sinceAsked.start();
+            }
+            return false;
+        },
+        timeoutMs, 20);
+}
+
+bool XServer::TypeKeys(const QString& window, const QStringList& keys, int delayMs) const
+{
+    if (!Activate(window))
+        return false;
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(Environment());
+    xdotool.start("xdotool", QStringList { "key", "--delay", QString::number(delayMs) } + keys);
+    return xdotool.waitForFinished(5000 + delayMs * int(keys.size()))
+        && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+bool XServer::RequestClose(const QString& window) const
+{
+    ::Display* display = AsDisplay(Connection());
+    return display && !window.isEmpty()
+        && SendToWindowManager(display, AsWindow(window), "_NET_CLOSE_WINDOW", 0, 2);
+}
+
+QRect XServer::OuterFrame(const QString& window) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return {};
+    const Placement placement = PlacementOf(display, AsWindow(window));
+    if (!placement.framed)
+        return {};
+    return placement.client.marginsAdded(placement.frame);
+}
+
+QRect XServer::SettledFrame(const QString& window, int timeoutMs) const
+{
+    QRect last;
+    int sameReads = 0;
+    WaitUntil(
+        [&] {
+            const QRect now = OuterFrame(window);
+            sameReads = now.isValid() && now == last ? sameReads + 1 : 0;
+            last = now;
+            return sameReads >= 3;
+        },
+        timeoutMs, 100);
+    return sameReads >= 3 ? last : QRect();
+}
+
+QRect XServer::WaitForFrame(const QString& window, const QRect& wanted, int timeoutMs) const
+{
+    QRect seen;
+    WaitUntil(
+        [&] {
+            seen = OuterFrame(window);
+            return seen == wanted;
+        },
+        timeoutMs, 50);
+    return seen;
+}
+
+QPoint XServer::SettledClientOrigin(const QString& window, int timeoutMs) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display || !SettledFrame(window, timeoutMs).isValid())
+        return { -1, -1 };
+    return PlacementOf(display, AsWindow(window)).client.topLeft();
 }
 
 } // namespace sumstack::testing

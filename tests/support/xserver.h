@@ -2,11 +2,18 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace sumstack::testing {
+
+// Checks condition every stepMs until it holds or timeoutMs have passed; says whether it
+// held. The waits of the end-to-end tests: for a state, never for a fixed time.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 50);
 
 // A private X server (Xvfb) for tests that need a real display, optionally with a small
 // window manager so windows get frames and activation. Stopped on destruction.
@@ -33,10 +40,45 @@ public:
     // The whole screen as it is now (needs the framebuffer); a null image otherwise.
     QImage Screenshot() const;
 
-    // Waits until a window whose name matches exactly exists; returns its id or 0.
+    // Waits until a window whose name matches exactly exists; returns its id (decimal, as
+    // xdotool gives it) or an empty string.
     QString WaitForWindow(const QString& name, int timeoutMs = 10000) const;
 
+    // The window the window manager calls active (_NET_ACTIVE_WINDOW); empty when none.
+    QString ActiveWindow() const;
+
+    // Asks the window manager to activate the window, as a task bar does, and waits until
+    // it says the window is the active one (asking again now and then). Keys typed after
+    // that reach the window. False when it did not become active in time.
+    bool Activate(const QString& window, int timeoutMs = 10000) const;
+
+    // Activates the window (see Activate), then types the keys (xdotool key names) on the
+    // keyboard, delayMs apart. False, with nothing typed, when the window did not become
+    // active.
+    bool TypeKeys(const QString& window, const QStringList& keys, int delayMs = 50) const;
+
+    // Asks the window manager to close the window, as its close button does: the window
+    // gets the window manager's delete request, not a key that could go elsewhere.
+    bool RequestClose(const QString& window) const;
+
+    // The window's outer frame: the client area plus the frame the window manager drew
+    // around it (_NET_FRAME_EXTENTS). A null rectangle while the window is not framed.
+    QRect OuterFrame(const QString& window) const;
+
+    // Waits until the window is framed and its frame has stayed the same for a few reads
+    // in a row; returns that frame, or a null rectangle.
+    QRect SettledFrame(const QString& window, int timeoutMs = 10000) const;
+
+    // Waits until the outer frame is the wanted one; returns the last frame seen.
+    QRect WaitForFrame(const QString& window, const QRect& wanted, int timeoutMs = 10000) const;
+
+    // The client area's top-left corner on the screen, once its frame has settled.
+    QPoint SettledClientOrigin(const QString& window, int timeoutMs = 10000) const;
+
 private:
+    void* Connection() const; // the X display connection of the window requests
+
+    mutable void* m_connection = nullptr;
     QProcess m_xvfb;
     QProcess m_windowManager;
     QTemporaryDir m_framebuffer;
