@@ -147,12 +147,18 @@ XServer::XServer(bool windowManager, bool framebuffer)
         m_windowManager.setStandardErrorFile(QProcess::nullDevice());
         m_windowManager.start("openbox", { "--sm-disable" });
         m_windowManager.waitForStarted(5000);
-        // Give the window manager a moment to take the screen before windows appear.
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 3000
-            && Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id") < 0)
-            QThread::msleep(50);
+        // Windows shown before the window manager has taken the screen would start without
+        // a frame; so the server is only ready once it has.
+        const bool managing = WaitUntil(
+            [&] {
+                return Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id")
+                    >= 0;
+            },
+            20000);
+        if (!managing) {
+            m_error = "the window manager did not take the screen";
+            m_display.clear();
+        }
     }
 }
 
@@ -252,6 +258,15 @@ void* XServer::Connection() const
         m_connection = XOpenDisplay(m_display.toLocal8Bit().constData());
     }
     return m_connection;
+}
+
+std::string XServer::Describe(const QString& window) const
+{
+    const bool managed = m_windowManager.state() == QProcess::Running;
+    return QString("window %1; window manager %2; active window %3\n%4%5")
+        .arg(window, managed ? "running" : "not running", ActiveWindow(),
+            Tool("xwininfo", { "-id", window }), Tool("xprop", { "-id", window }))
+        .toStdString();
 }
 
 QString XServer::ActiveWindow() const

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <string>
 
 namespace sumstack::testing {
 
@@ -74,6 +75,10 @@ public:
 
     // The client area's top-left corner on the screen, once its frame has settled.
     QPoint SettledClientOrigin(const QString& window, int timeoutMs = 10000) const;
+
+    // What the X server and the window manager say about the window, for the message of a
+    // failed check: its attributes, properties and whether the window manager runs.
+    std::string Describe(const QString& window) const;
 
 private:
     void* Connection() const; // the X display connection of the window requests
