@@ -1,6 +1,7 @@
 // The main routine: loads the data file, opens the play window for a game, and writes the
 // data file back when the program ends normally.
 
+#include "app/desktop.h"
 #include "engine/core/console.h"
 #include "scores/datafile.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,7 @@ ScreenClass MeasureScreen()
 
 int main(int argc, char* argv[])
 {
+    app::RequireGraphicalDesktop();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -91,6 +91,38 @@ struct ProgramFixture : ::testing::Test {
     }
 };
 
+// Started where there is no graphical desktop (a console, a remote shell), the program
+// must say why it cannot run, in one line, and end with exit code 1 before it touches
+// anything; not abort.
+TEST(NoDesktopTest, programSaysItNeedsADesktopAndEndsWithOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray data = DefaultDataFile();
+    ASSERT_EQ(data.size(), 2231);
+    {
+        QFile f(folder.filePath("sumstack.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+        "sumstack: needs a graphical desktop (DISPLAY or WAYLAND_DISPLAY)\n");
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    QFile f(folder.filePath("sumstack.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), data);
+}
+
 // Without its data file the program must stop before any window, with exit code 1.
 TEST_F(ProgramFixture, missingDataFileStopsWithExitCodeOne)
 {
