@@ -2,13 +2,32 @@
 # Sets up a fresh Debian 12 machine for Sumstack, builds it, and then either starts the
 # game ("play") or runs every test ("test").
 #
-#   tools/setup.sh play    install what is missing, build, start the game
-#   tools/setup.sh test    install what is missing, build, run every test
+#   tools/setup.sh play    install what is missing, build, start the game (in build-play)
+#   tools/setup.sh test    install what is missing, build, run every test (in build and
+#                          build-sanitize)
+#
+# The two build in folders of their own, each configured in full every time, so neither
+# can leave the other with a stale build or stale tests.
 set -euo pipefail
 
 mode=${1:-play}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMSTACK_BUILD:-$root/build}
+playBuild=${SUMSTACK_PLAY_BUILD:-$root/build-play}
+
+case "$mode" in
+play | test) ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
+
+# The game opens windows; say so before anything is installed or built.
+if [ "$mode" = play ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "sumstack: needs a graphical desktop (DISPLAY or WAYLAND_DISPLAY)" >&2
+    exit 1
+fi
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -17,7 +36,7 @@ packages=(
     libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool openbox x11-utils
+    xvfb xauth xdotool openbox x11-utils libx11-dev
 )
 
 missing=()
@@ -37,23 +56,24 @@ configure() { cmake -S "$root" -B "$1" -G Ninja "${@:2}"; }
 
 case "$mode" in
 play)
-    configure "$build" -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF
-    cmake --build "$build" -j "$jobs"
-    cd "$build/run"
+    # Games were once played from the test build's run folder: their scores come along.
+    if [ ! -e "$playBuild/run/sumstack.dat" ] && [ -f "$build/run/sumstack.dat" ]; then
+        mkdir -p "$playBuild/run"
+        cp -p "$build/run/sumstack.dat" "$playBuild/run/sumstack.dat"
+    fi
+    configure "$playBuild" -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF
+    cmake --build "$playBuild" -j "$jobs"
+    cd "$playBuild/run"
     exec ./sumstack
     ;;
 test)
-    configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMSTACK_TESTS=ON
     cmake --build "$build" -j "$jobs"
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSUMSTACK_SANITIZE=ON
+    configure "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSUMSTACK_SANITIZE=ON -DSUMSTACK_TESTS=ON
     cmake --build "$build-sanitize" -j "$jobs"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$jobs"
-    ;;
-*)
-    echo "usage: $0 play|test" >&2
-    exit 2
     ;;
 esac
