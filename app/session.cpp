@@ -1,0 +1,120 @@
+#include "app/session.h"
+
+#include "engine/game/game.h"
+#include "engine/render/fonts.h"
+#include "engine/render/wellrenderer.h"
+#include "play/audio/sdlspeaker.h"
+#include "play/console/qtconsole.h"
+#include "play/playlayout.h"
+#include "play/playwindow.h"
+#include "scores/datafile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace sumstack::app {
+
+namespace {
+
+ScreenClass MeasureScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(800, 600);
+    return SnapScreenClass(size.width(), size.height());
+}
+
+} // namespace
+
+struct Session::RealDevices {
+    audio::SdlSpeaker speaker;
+    QtConsole console { speaker };
+};
+
+Session::Session(ConsoleDevice* device)
+    : m_real(device ? nullptr : std::make_unique<RealDevices>())
+    , m_device(device ? *device : m_real->console)
+    , m_console(m_state, m_device)
+{
+}
+
+Session::~Session() = default;
+
+std::optional<std::string> Session::Load()
+{
+    m_state.startUpClockStart = m_console.GetTime();
+    m_state.operation = Operation::None;
+    if (const auto error = scores::LoadDataFile(m_state, m_book))
+        return error->message;
+    scores::ValidateSettings(m_state);
+    m_state.screenClass = MeasureScreen();
+    m_state.musicOn = 0;
+    m_state.soundEffectsOn = 1;
+    return std::nullopt;
+}
+
+void Session::CreateWindows()
+{
+    InstallFontSubstitutions();
+    m_playWindow = std::make_unique<PlayWindow>(m_state);
+    m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
+    m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
+    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
+    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
+    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+
+    // Until the menus exist, one game of Adding from level 1 is played; when it is over
+    // and the window hides, the program ends.
+    m_state.operation = Operation::Adding;
+    m_state.level = 1;
+    ShowPlayWindow();
+}
+
+std::optional<std::string> Session::Save()
+{
+    if (const auto error = scores::SaveDataFile(m_state, m_book))
+        return error->message;
+    return std::nullopt;
+}
+
+int Session::Run()
+{
+    QApplication::setApplicationName("Sumstack");
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (const auto error = Load()) {
+        ShowFatalError(*error);
+        return 1;
+    }
+    CreateWindows();
+    QApplication::exec();
+    if (const auto error = Save()) {
+        ShowFatalError(*error);
+        return 1;
+    }
+    return 0;
+}
+
+void Session::ShowLevelChooser() { }
+
+void Session::ShowPlayWindow()
+{
+    m_playWindow->LayOutPlayWindow();
+    m_playWindow->show();
+}
+
+void Session::ShowHighScores() { QCoreApplication::exit(0); }
+
+void Session::ShowInformation(int) { }
+
+void Session::BringMainMenuToFront() { }
+
+void Session::BringSplashToFront() { }
+
+void ShowFatalError(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, "Application Error", QString::fromStdString(message),
+        QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace sumstack::app
