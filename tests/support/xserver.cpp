@@ -91,6 +91,28 @@ namespace {
         return placement;
     }
 
+    // Shows a small window of its own and says whether the window manager framed it
+    // within a short while; the window is gone again afterwards.
+    bool FramesNewWindows(::Display* display)
+    {
+        const ::Window root = DefaultRootWindow(display);
+        const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 16, 16, 0, 0, 0);
+        XMapWindow(display, probe);
+        XSync(display, False);
+        const bool framed = WaitUntil(
+            [&] {
+                XWindowAttributes attributes {};
+                return XGetWindowAttributes(display, probe, &attributes) != 0
+                    && attributes.map_state == IsViewable
+                    && LongProperty(display, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4).size()
+                    == 4;
+            },
+            2000, 20);
+        XDestroyWindow(display, probe);
+        XSync(display, False);
+        return framed;
+    }
+
 } // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs)
@@ -144,19 +166,14 @@ XServer::XServer(bool windowManager, bool framebuffer)
         env.insert("DISPLAY", m_display);
         m_windowManager.setProcessEnvironment(env);
         m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(m_framebuffer.filePath("openbox.log"));
         m_windowManager.start("openbox", { "--sm-disable" });
         m_windowManager.waitForStarted(5000);
-        // Windows shown before the window manager has taken the screen would start without
-        // a frame; so the server is only ready once it has.
-        const bool managing = WaitUntil(
-            [&] {
-                return Tool("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).indexOf("window id")
-                    >= 0;
-            },
-            20000);
-        if (!managing) {
-            m_error = "the window manager did not take the screen";
+        // A window shown while the window manager is still starting may never be mapped;
+        // the server is ready once the window manager frames a window of its own.
+        ::Display* display = AsDisplay(Connection());
+        if (!display || !WaitUntil([&] { return FramesNewWindows(display); }, 20000, 10)) {
+            m_error = "the window manager did not frame a window: " + WindowManagerLog();
             m_display.clear();
         }
     }
@@ -262,11 +279,17 @@ void* XServer::Connection() const
 
 std::string XServer::Describe(const QString& window) const
 {
-    const bool managed = m_windowManager.state() == QProcess::Running;
-    return QString("window %1; window manager %2; active window %3\n%4%5")
-        .arg(window, managed ? "running" : "not running", ActiveWindow(),
-            Tool("xwininfo", { "-id", window }), Tool("xprop", { "-id", window }))
+    return QString("window %1; active window %2\n%3%4window manager: %5")
+        .arg(window, ActiveWindow(), Tool("xwininfo", { "-id", window }),
+            Tool("xprop", { "-id", window }), WindowManagerLog())
         .toStdString();
+}
+
+QString XServer::WindowManagerLog() const
+{
+    QFile log(m_framebuffer.filePath("openbox.log"));
+    const QString said = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : "";
+    return said.isEmpty() ? "said nothing" : said;
 }
 
 QString XServer::ActiveWindow() const

@@ -81,12 +81,13 @@ public:
     std::string Describe(const QString& window) const;
 
 private:
-    void* Connection() const; // the X display connection of the window requests
+    void* Connection() const;
+    QString WindowManagerLog() const; // what the window manager wrote on its error output // the X display connection of the window requests
 
     mutable void* m_connection = nullptr;
     QProcess m_xvfb;
     QProcess m_windowManager;
-    QTemporaryDir m_framebuffer;
+    QTemporaryDir m_framebuffer; // also holds the window manager's log
     bool m_keepsFramebuffer = false;
     QString m_display;
     QString m_error;
