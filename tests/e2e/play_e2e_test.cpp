@@ -59,8 +59,7 @@ class FrameTest : public PlayWindowE2e, public ::testing::WithParamInterface<Fra
 TEST_P(FrameTest, outerFrameHasTheLayoutsPlace)
 {
     Start(GetParam().height, GetParam().mode);
-    EXPECT_EQ(x.WaitForFrame(window, GetParam().frame), GetParam().frame)
-        << x.Describe(window);
+    EXPECT_EQ(x.WaitForFrame(window, GetParam().frame), GetParam().frame) << x.Describe(window);
     probe.kill();
 }
 

@@ -25,8 +25,8 @@ namespace {
 
     // Asks the window manager for something about window, as pagers and task bars do
     // (source indication 2, so the request is honoured whatever has the focus).
-    bool SendToWindowManager(::Display* display, ::Window window, const char* request,
-        long first, long second)
+    bool SendToWindowManager(
+        ::Display* display, ::Window window, const char* request, long first, long second)
     {
         XEvent event {};
         event.xclient.type = ClientMessage;
@@ -42,16 +42,16 @@ namespace {
     }
 
     // Up to count longs of a 32-bit property; fewer (or none) when it is missing.
-    std::vector<long> LongProperty(::Display* display, ::Window window, const char* name,
-        Atom type, long count)
+    std::vector<long> LongProperty(
+        ::Display* display, ::Window window, const char* name, Atom type, long count)
     {
         Atom actualType = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
         std::vector<long> values;
-        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count,
-                False, type, &actualType, &format, &items, &after, &data)
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False,
+                type, &actualType, &format, &items, &after, &data)
                 == Success
             && data && format == 32) {
             const long* longs = reinterpret_cast<const long*>(data);
@@ -84,8 +84,8 @@ namespace {
         const std::vector<long> extents
             = LongProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
         if (extents.size() == 4) {
-            placement.frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]),
-                int(extents[3]));
+            placement.frame
+                = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
             placement.framed = true;
         }
         return placement;
@@ -287,9 +287,16 @@ std::string XServer::Describe(const QString& window) const
 
 QString XServer::WindowManagerLog() const
 {
+    // The process is only looked at, not waited for: a dead one is a zombie until then.
+    QFile stat(QString("/proc/%1/stat").arg(m_windowManager.processId()));
+    const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const int afterName = fields.lastIndexOf(')');
+    const bool alive
+        = afterName > 0 && fields.size() > afterName + 2 && fields[afterName + 2] != 'Z';
     QFile log(m_framebuffer.filePath("openbox.log"));
     const QString said = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : "";
-    return said.isEmpty() ? "said nothing" : said;
+    return QString(alive ? "running; " : "not running; ")
+        + (said.isEmpty() ? "said nothing" : said);
 }
 
 QString XServer::ActiveWindow() const
@@ -297,8 +304,8 @@ QString XServer::ActiveWindow() const
     ::Display* display = AsDisplay(Connection());
     if (!display)
         return {};
-    const std::vector<long> active = LongProperty(
-        display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW, 1);
+    const std::vector<long> active
+        = LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW, 1);
     if (active.empty() || active[0] == 0)
         return {};
     return QString::number(static_cast<unsigned long>(active[0]));

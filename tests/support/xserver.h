@@ -82,7 +82,8 @@ public:
 
 private:
     void* Connection() const;
-    QString WindowManagerLog() const; // what the window manager wrote on its error output // the X display connection of the window requests
+    QString WindowManagerLog() const; // what the window manager wrote on its error output // the X
+                                      // display connection of the window requests
 
     mutable void* m_connection = nullptr;
     QProcess m_xvfb;
