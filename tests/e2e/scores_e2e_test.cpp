@@ -160,6 +160,33 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
     FAIL() << "four games in a row scored nothing";
 }
 
+// Asked to end while the editor is open, the program keeps the name as typed and ends as
+// a normal close does. Disabled until the program ends its run on SIGTERM through its own
+// shut-down path (the session commits the pending entry before it saves).
+TEST_P(ScoresProgram, DISABLED_sigtermWhileTypingKeepsTheName)
+{
+    const NameCase& c = GetParam();
+    for (int game = 1; game <= 4; ++game) {
+        SCOPED_TRACE(game);
+        const QString scores = PlayToGameOver();
+        ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
+        x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
+        QThread::msleep(300);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray saved = DataFile();
+        ASSERT_EQ(saved.size(), 2231);
+        const int at = Entry(AddingTable, NewRow);
+        if (Score(saved, at) == 0)
+            continue; // no points this game
+        EXPECT_EQ(saved.mid(at + 3, c.stored.size()), c.stored);
+        return;
+    }
+    FAIL() << "four games in a row scored nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, ScoresProgram,
     ::testing::Values(NameCase { "ZoeComposed", "Zo\xC3\xAB", QByteArray("Zo\xEB") },
         NameCase { "ZoeCombining", "Zoe\xCC\x88", QByteArray("Zo\xEB") },
