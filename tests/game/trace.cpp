@@ -1,11 +1,16 @@
 #include "tests/game/trace.h"
 
+#include <algorithm>
+
 namespace sumstack::testing {
 
 namespace {
-    std::string FirstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
+    bool IsMark(const std::string& line) { return line.rfind("# ", 0) == 0; }
 
-    bool BelongsToWait(const std::string& line) { return line == "pump" || line == "clock"; }
+    bool BelongsToWait(const std::string& line)
+    {
+        return line == "pump" || line == "clock" || IsMark(line);
+    }
 }
 
 std::string ToneLine(int hz) { return "tone /" + std::to_string(1193181 / hz); }
@@ -47,21 +52,26 @@ std::vector<std::string> Trace::Steps(const std::vector<std::string>& keep) cons
 {
     std::vector<std::string> lines;
     const auto kept = [&keep](const std::string& line) {
-        if (keep.empty())
+        if (keep.empty() || IsMark(line))
             return true;
-        const std::string word = FirstWord(line);
         for (const std::string& k : keep) {
-            if (k == word)
+            if (line.rfind(k, 0) == 0)
                 return true;
         }
         return false;
     };
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const std::string& text = m_entries[i].text;
-        if (text == "wait")
-            i = WaitEnd(i);
-        if (text != "clock" && kept(text))
+        if (text == "wait") {
+            if (kept(text))
+                lines.push_back(text);
+            for (const size_t end = WaitEnd(i); i < end; ++i) {
+                if (IsMark(m_entries[i + 1].text))
+                    lines.push_back(m_entries[i + 1].text);
+            }
+        } else if (text != "clock" && kept(text)) {
             lines.push_back(text);
+        }
     }
     return lines;
 }
@@ -77,6 +87,55 @@ std::vector<uint64_t> Trace::WaitLengths() const
         i = end;
     }
     return lengths;
+}
+
+::testing::AssertionResult SameLines(
+    const std::vector<std::string>& got, const std::vector<std::string>& expected)
+{
+    const size_t n = std::min(got.size(), expected.size());
+    size_t first = 0;
+    while (first < n && got[first] == expected[first])
+        ++first;
+    if (first == n && got.size() == expected.size())
+        return ::testing::AssertionSuccess();
+    std::string context;
+    for (size_t i = first >= 4 ? first - 4 : 0; i < std::min(first + 4, got.size()); ++i)
+        context += "  " + got[i] + (i == first ? "   <--" : "") + "\n";
+    return ::testing::AssertionFailure()
+        << "differs at line " << first << " of " << got.size() << " (" << expected.size()
+        << " expected): expected \"" << (first < expected.size() ? expected[first] : "<end>")
+        << "\"; recorded:\n"
+        << context;
+}
+
+std::vector<std::string> From(
+    const std::vector<std::string>& lines, const std::string& from, size_t count)
+{
+    auto begin = std::find(lines.begin(), lines.end(), from);
+    const size_t left = size_t(lines.end() - begin);
+    return { begin, begin + std::ptrdiff_t(std::min(left, count)) };
+}
+
+void PumpScript::Step(AppState& state)
+{
+    if (!m_started || m_next >= m_keys.size())
+        return;
+    switch (m_keys[m_next++]) {
+    case 'L':
+        state.keys.left = 1;
+        break;
+    case 'R':
+        state.keys.right = 1;
+        break;
+    case 'D':
+        state.keys.drop = 1;
+        break;
+    case 'E':
+        state.keys.escape = 1;
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace sumstack::testing
