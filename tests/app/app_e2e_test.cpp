@@ -80,6 +80,16 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
+    // The game over, the high-score window opens; Enter leaves it and, with no main menu
+    // to return to, ends the program.
+    void LeaveHighScores()
+    {
+        const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores", 20000);
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
+        ASSERT_TRUE(x.TypeKeys(scores, { "Return" }))
+            << "the high-score window never became the active window";
+    }
+
     // Waits for the error box, reads nothing from it but its existence, and closes it
     // through the window manager.
     void DismissErrorBox()
@@ -169,6 +179,7 @@ TEST_F(ProgramFixture, normalRunSavesThePlayersDataFile)
     EXPECT_TRUE(x.TypeKeys(window, { "Left", "Right", "Down" }))
         << "the play window never became the active window";
     ASSERT_TRUE(x.RequestClose(window));
+    LeaveHighScores();
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
@@ -218,6 +229,7 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     EXPECT_TRUE(landed) << "no cube landed at the foot of the well";
 
     ASSERT_TRUE(x.RequestClose(window));
+    LeaveHighScores();
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
 }
