@@ -83,10 +83,13 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Starts the program on the seeded file and drops cubes down the middle column until
-    // the game is over and the high-score window is the active window; returns its id.
-    QString PlayToGameOver()
+    // Starts the program on the seeded file, with keys for typedLater on the keyboard, and
+    // drops cubes down the middle column until the game is over and the high-score window
+    // is the active window; returns its id.
+    QString PlayToGameOver(const QString& typedLater)
     {
+        if (!x.MapKeysFor(typedLater))
+            return {};
         QFile f(folder.filePath("sumstack.dat"));
         if (!f.open(QIODevice::WriteOnly) || f.write(seeded) != seeded.size())
             return {};
@@ -122,7 +125,7 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
     const NameCase& c = GetParam();
     for (int game = 1; game <= 4; ++game) {
         SCOPED_TRACE(game);
-        const QString scores = PlayToGameOver();
+        const QString scores = PlayToGameOver(QString::fromUtf8(c.typed));
         ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
         x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
         x.Tool("xdotool", { "key", "Return" });
@@ -156,7 +159,7 @@ TEST_P(ScoresProgram, DISABLED_sigtermWhileTypingKeepsTheName)
     const NameCase& c = GetParam();
     for (int game = 1; game <= 4; ++game) {
         SCOPED_TRACE(game);
-        const QString scores = PlayToGameOver();
+        const QString scores = PlayToGameOver(QString::fromUtf8(c.typed));
         ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
         x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
         QThread::msleep(300);

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <unistd.h>
 #include <vector>
 
@@ -341,6 +342,48 @@ bool XServer::TypeKeys(const QString& window, const QStringList& keys, int delay
     xdotool.start("xdotool", QStringList { "key", "--delay", QString::number(delayMs) } + keys);
     return xdotool.waitForFinished(5000 + delayMs * int(keys.size()))
         && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+bool XServer::MapKeysFor(const QString& text) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return false;
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perKey);
+    if (!map)
+        return false;
+    auto symsOf = [&](int code) { return map + (code - first) * perKey; };
+    auto mapped = [&](KeySym wanted) {
+        for (int i = 0; i < (last - first + 1) * perKey; ++i)
+            if (map[i] == wanted)
+                return true;
+        return false;
+    };
+    bool ok = true;
+    int code = first;
+    for (const char32_t c : text.toUcs4()) {
+        // Latin-1 characters are their own keysyms; others are 0x01000000 plus the code.
+        const KeySym wanted = c < 0x100 ? KeySym(c) : KeySym(0x01000000 | c);
+        if (mapped(wanted))
+            continue;
+        while (code <= last
+            && std::any_of(symsOf(code), symsOf(code) + perKey, [](KeySym k) { return k != 0; }))
+            ++code;
+        if (code > last) {
+            ok = false;
+            break;
+        }
+        KeySym both[2] = { wanted, wanted };
+        XChangeKeyboardMapping(display, code, 2, both, 1);
+        std::fill(symsOf(code), symsOf(code) + perKey, 0);
+        symsOf(code)[0] = wanted;
+        ++code;
+    }
+    XFree(map);
+    XSync(display, False);
+    return ok;
 }
 
 bool XServer::RequestClose(const QString& window) const

@@ -58,6 +58,12 @@ public:
     // active.
     bool TypeKeys(const QString& window, const QStringList& keys, int delayMs = 50) const;
 
+    // Gives every character of text that the keyboard map lacks a key of its own, so that
+    // xdotool types it without changing the map while the program under test reads keys
+    // (it could read such a key before it sees the new map, and drop it). Call it before
+    // the program starts. False when the map has no free key left.
+    bool MapKeysFor(const QString& text) const;
+
     // Asks the window manager to close the window, as its close button does: the window
     // gets the window manager's delete request, not a key that could go elsewhere.
     bool RequestClose(const QString& window) const;
