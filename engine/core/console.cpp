@@ -8,6 +8,11 @@ namespace {
     // Longest sleep while the wait has no deadline of its own (a paused game): the clock
     // is read again after it, so a clock that jumps is still noticed.
     constexpr uint32_t PausedPoll = 50;
+
+    // How far past its last deadline an effect may be and still go on: a sleep overshoots
+    // by a fraction of a millisecond, drawing between the steps takes a little more. An
+    // effect that fell further behind starts again from now, as an unchained delay would.
+    constexpr uint32_t EffectSlack = 1;
 }
 
 Console::Console(AppState& state, ConsoleDevice& device)
@@ -18,6 +23,7 @@ Console::Console(AppState& state, ConsoleDevice& device)
 
 bool Console::KeyPressed()
 {
+    EndEffect();
     m_device.ProcessMessages();
     if (!m_state.keys.Any())
         return false;
@@ -43,6 +49,7 @@ uint8_t Console::ReadKey()
 
 void Console::PumpDelay(uint32_t ms)
 {
+    EndEffect();
     if (ms == 0)
         return;
     const uint32_t end = m_device.TickCount() + ms;
@@ -52,14 +59,29 @@ void Console::PumpDelay(uint32_t ms)
     }
 }
 
+uint32_t Console::EffectTick()
+{
+    const uint32_t now = m_device.TickCount();
+    if (!m_inEffect || now - m_effectTick > EffectSlack) {
+        m_effectTick = now;
+        m_inEffect = true;
+    }
+    return m_effectTick;
+}
+
 void Console::BusyDelay(uint32_t ms)
 {
     if (ms == 0)
         return;
-    m_device.SleepUntil(m_device.TickCount() + ms);
+    m_effectTick = EffectTick() + ms;
+    m_device.SleepUntil(m_effectTick);
 }
 
-void Console::ProcessMessages() { m_device.ProcessMessages(); }
+void Console::ProcessMessages()
+{
+    EndEffect();
+    m_device.ProcessMessages();
+}
 
 uint16_t RoundToHundredth(uint16_t millisecond)
 {
@@ -81,10 +103,10 @@ void Console::Sound(uint16_t hz)
 {
     if (hz < 19)
         return;
-    m_device.GetSpeaker().Program(static_cast<uint16_t>(TimerClock / hz));
+    m_device.GetSpeaker().ProgramAt(static_cast<uint16_t>(TimerClock / hz), EffectTick());
 }
 
-void Console::NoSound() { m_device.GetSpeaker().Silence(); }
+void Console::NoSound() { m_device.GetSpeaker().SilenceAt(EffectTick()); }
 
 void Console::Tone(uint16_t hz)
 {
@@ -100,6 +122,7 @@ void Console::Beep()
 
 void Console::StepWait(int16_t delay)
 {
+    EndEffect();
     const ClockReading a = GetTime();
     const int32_t t0 = HundredthsOfHour(a);
     if (m_focusHook)

@@ -30,6 +30,10 @@ public:
     uint8_t ReadKey();
 
     void PumpDelay(uint32_t ms);
+    // Sleeps without handling messages. Delays that follow one another directly (with only
+    // tone changes and quick drawing in between) form one effect: each waits until the
+    // previous deadline plus ms, so the effect's steps keep their lengths however much
+    // every sleep overshoots, and tone changes are stamped at those deadlines.
     void BusyDelay(uint32_t ms);
     void ProcessMessages();
 
@@ -53,10 +57,16 @@ public:
 
 private:
     void TimedWait(int16_t delay, bool& skipCheck);
+    // The tick a tone change or a busy delay counts from: the last busy deadline while the
+    // effect goes on, otherwise now (which starts an effect).
+    uint32_t EffectTick();
+    void EndEffect() { m_inEffect = false; }
 
     AppState& m_state;
     ConsoleDevice& m_device;
     std::function<void()> m_focusHook;
+    bool m_inEffect = false;
+    uint32_t m_effectTick = 0;
 };
 
 // Hundredths of a second since the start of the reading's hour.
