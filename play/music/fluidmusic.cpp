@@ -76,7 +76,8 @@ std::optional<MusicError> FluidMusic::Open()
         return Failure(
             "The music file \"" + m_file + "\" cannot be opened: " + std::strerror(errno) + ".");
     m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (const auto fault = CheckMidiFile(m_bytes))
+    std::vector<int> programs;
+    if (const auto fault = CheckMidiFile(m_bytes, &programs))
         return Failure(
             "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".");
     if (std::ifstream font(m_soundFont, std::ios::binary); !font)
@@ -94,11 +95,16 @@ std::optional<MusicError> FluidMusic::Open()
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
     fluid_settings_setint(m_settings, "synth.cpu-cores", 1);
     fluid_settings_setstr(m_settings, "player.timing-source", "sample");
+    // Only the instruments the piece uses are read, here rather than in the audio callback:
+    // a quicker start and less memory.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth || fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
         Release();
         return Failure("The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.");
     }
+    for (const int program : programs)
+        fluid_synth_program_change(m_synth, program / 128, program % 128);
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add_mem(m_player, m_bytes.data(), m_bytes.size()) != FLUID_OK) {
         Release();
@@ -148,11 +154,8 @@ void FluidMusic::Rewind()
     std::lock_guard lock(m_mutex);
     if (!m_player)
         return;
+    // The start sets every channel up again.
     fluid_player_seek(m_player, 0);
-    // The start sets every channel up again; a reset also empties the reverb, so the
-    // piece begins exactly as after Open.
-    if (!m_playing)
-        fluid_synth_system_reset(m_synth);
 }
 
 bool FluidMusic::Playing() const

@@ -1,5 +1,6 @@
 #include "play/music/midicheck.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sumstack::music {
@@ -17,8 +18,9 @@ namespace {
     // Reads the events of one track chunk.
     class TrackReader {
     public:
-        explicit TrackReader(std::span<const uint8_t> data)
+        TrackReader(std::span<const uint8_t> data, std::vector<int>* programs)
             : m_data(data)
+            , m_programs(programs)
         {
         }
 
@@ -67,6 +69,8 @@ namespace {
                     for (size_t i = 0; i < dataBytes; ++i)
                         if (m_data[m_at++] & 0x80)
                             return "a channel message has a damaged data byte";
+                    if ((first & 0xF0) == 0xC0 && m_programs)
+                        Note((first & 0x0F) * 128 + m_data[m_at - 1]);
                 }
             }
             return "a track has no end-of-track event";
@@ -92,13 +96,20 @@ namespace {
             return ReadVariableLength(ignored);
         }
 
+        void Note(int program)
+        {
+            if (std::find(m_programs->begin(), m_programs->end(), program) == m_programs->end())
+                m_programs->push_back(program);
+        }
+
         std::span<const uint8_t> m_data;
+        std::vector<int>* m_programs;
         size_t m_at = 0;
     };
 
 } // namespace
 
-std::optional<std::string> CheckMidiFile(std::span<const uint8_t> bytes)
+std::optional<std::string> CheckMidiFile(std::span<const uint8_t> bytes, std::vector<int>* programs)
 {
     if (bytes.size() < 8 || std::memcmp(bytes.data(), "MThd", 4) != 0)
         return "it does not begin with a MIDI header";
@@ -131,7 +142,7 @@ std::optional<std::string> CheckMidiFile(std::span<const uint8_t> bytes)
             return "the track length runs past the end of the file";
         const std::span<const uint8_t> data = bytes.subspan(at + 8, length);
         if (std::memcmp(chunk, "MTrk", 4) == 0) {
-            if (auto fault = TrackReader(data).Check())
+            if (auto fault = TrackReader(data, programs).Check())
                 return *fault;
             ++found;
         }

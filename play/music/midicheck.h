@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace sumstack::music {
 
@@ -16,6 +17,9 @@ namespace sumstack::music {
 // end-of-track event at the chunk's end. Returns nullopt for a good file, otherwise the
 // cause in a few words ("the track length runs past the end of the file"). Reads every byte
 // at most once: time and memory stay linear in the file's size, whatever the header claims.
-std::optional<std::string> CheckMidiFile(std::span<const uint8_t> bytes);
+// Each program change of a good file goes into programs, when given, as channel * 128 +
+// program, without repeats.
+std::optional<std::string> CheckMidiFile(
+    std::span<const uint8_t> bytes, std::vector<int>* programs = nullptr);
 
 } // namespace sumstack::music

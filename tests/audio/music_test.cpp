@@ -1,5 +1,6 @@
 // The music player rendered offline: what Play, Stop and Rewind do to the sound, the mix
 // with the tones, and the errors of Open.
+#include "play/audio/sdlspeaker.h"
 #include "play/audio/tonegenerator.h"
 #include "play/music/fluidmusic.h"
 #include "tests/audio/midibytes.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 using namespace sumstack;
@@ -222,3 +224,39 @@ INSTANTIATE_TEST_SUITE_P(Errors, MusicOpen,
         OpenCase { "damagedSoundFont", Bytes().Header(0, 1).Track(OneNote).bytes, "bad",
             { "FONT", "damaged" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fails when Play does not start a resting stream, the music does not reach the device, or
+// the stream keeps running after Stop.
+TEST(Music, playWakesTheSpeakerAndStopLetsItRest)
+{
+    const std::filesystem::path out
+        = std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "-music.f32");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        audio::SdlSpeaker speaker(std::chrono::milliseconds(100));
+        ASSERT_TRUE(speaker.IsOpen());
+        FluidMusic music(&speaker, Piece);
+        ASSERT_FALSE(music.Open());
+        auto waitForRest = [&] {
+            for (int i = 0; i < 300 && !speaker.Resting(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return speaker.Resting();
+        };
+        ASSERT_TRUE(waitForRest());
+        music.Play();
+        EXPECT_FALSE(speaker.Resting());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        EXPECT_FALSE(speaker.Resting()) << "the stream rested while the music played";
+        music.Stop();
+        ASSERT_TRUE(waitForRest());
+    }
+    std::ifstream file(out, std::ios::binary);
+    std::vector<float> samples(std::filesystem::file_size(out) / sizeof(float));
+    file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 4));
+    std::filesystem::remove(out);
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_GT(samples.size(), Rate * 2);
+    EXPECT_GT(Rms(std::span(samples).subspan(Rate, Rate)), 0.01);
+}

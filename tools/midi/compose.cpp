@@ -232,7 +232,9 @@ std::vector<Track> Piece::Tracks()
         if (s == m_sections.end())
             throw Fault(m_formLine, "no section " + name);
         uint32_t length = 0;
-        for (const auto& [voiceName, notes] : s->second.lines) {
+        for (const auto& line : s->second.lines) {
+            const std::string& voiceName = line.first;
+            const std::vector<std::string>& notes = line.second;
             auto v = std::find_if(m_voices.begin(), m_voices.end(),
                 [&](const Voice& voice) { return voice.name == voiceName; });
             if (v == m_voices.end())
