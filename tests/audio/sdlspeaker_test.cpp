@@ -209,8 +209,12 @@ TEST(SdlSpeaker, restsAfterSilenceAndPlaysTheNextToneWhole)
     // The wave begins with its whole high half: the first samples are there.
     for (size_t i = 0; i < 40; ++i)
         ASSERT_FLOAT_EQ(samples[*first + i], DefaultAmplitude) << "sample " << i;
+    // Never shorter than asked. The disk driver takes 256 samples every 5 ms, 6.7% faster
+    // than real time; once that outruns the latency a change sounds at the next sample, so
+    // the tone may come out that much longer.
     const double asked = double(stop - start) * rate / 1e9;
-    EXPECT_NEAR(double(*end - *first), asked, 2.0);
+    EXPECT_GE(double(*end - *first), asked - 2.0);
+    EXPECT_LE(double(*end - *first), asked * 1.07 + 2.0);
     // It did not wait long for the device: well within 20 ms of the call, at this driver.
     EXPECT_LT(double(*first) / rate, 0.020);
 }
