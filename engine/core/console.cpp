@@ -9,10 +9,9 @@ namespace {
     // is read again after it, so a clock that jumps is still noticed.
     constexpr uint32_t PausedPoll = 50;
 
-    // How far past its last deadline an effect may be and still go on: a sleep overshoots
-    // by a fraction of a millisecond, drawing between the steps takes a little more. An
-    // effect that fell further behind starts again from now, as an unchained delay would.
-    constexpr uint32_t EffectSlack = 1;
+    // A sleep that ended this much or more after its deadline (the machine was busy)
+    // starts the effect again from now rather than hurrying to catch up.
+    constexpr uint32_t EffectCatchUp = 50;
 }
 
 Console::Console(AppState& state, ConsoleDevice& device)
@@ -62,10 +61,15 @@ void Console::PumpDelay(uint32_t ms)
 uint32_t Console::EffectTick()
 {
     const uint32_t now = m_device.TickCount();
-    if (!m_inEffect || now - m_effectTick > EffectSlack) {
+    // The effect's time moves on by its delays and by the work done between them, not by
+    // how late the sleeps woke.
+    if (m_inEffect && m_wokeAt - m_effectTick < EffectCatchUp) {
+        m_effectTick += now - m_wokeAt;
+    } else {
         m_effectTick = now;
         m_inEffect = true;
     }
+    m_wokeAt = now;
     return m_effectTick;
 }
 
@@ -75,6 +79,7 @@ void Console::BusyDelay(uint32_t ms)
         return;
     m_effectTick = EffectTick() + ms;
     m_device.SleepUntil(m_effectTick);
+    m_wokeAt = m_device.TickCount();
 }
 
 void Console::ProcessMessages()

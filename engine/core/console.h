@@ -30,10 +30,11 @@ public:
     uint8_t ReadKey();
 
     void PumpDelay(uint32_t ms);
-    // Sleeps without handling messages. Delays that follow one another directly (with only
-    // tone changes and quick drawing in between) form one effect: each waits until the
-    // previous deadline plus ms, so the effect's steps keep their lengths however much
-    // every sleep overshoots, and tone changes are stamped at those deadlines.
+    // Sleeps without handling messages. Busy delays and tone changes with no other wait in
+    // between form one effect, which keeps a time of its own: each delay waits until that
+    // time plus ms, and tone changes are stamped with it. It moves on by the delays and by
+    // the work done between them, not by the sleeps' overshoot, so ten 1 ms steps last
+    // 10 ms in the sound and the rest of the timing stays as it was.
     void BusyDelay(uint32_t ms);
     void ProcessMessages();
 
@@ -57,8 +58,7 @@ public:
 
 private:
     void TimedWait(int16_t delay, bool& skipCheck);
-    // The tick a tone change or a busy delay counts from: the last busy deadline while the
-    // effect goes on, otherwise now (which starts an effect).
+    // The effect's time now (starting an effect at the tick count when none runs).
     uint32_t EffectTick();
     void EndEffect() { m_inEffect = false; }
 
@@ -67,6 +67,7 @@ private:
     std::function<void()> m_focusHook;
     bool m_inEffect = false;
     uint32_t m_effectTick = 0;
+    uint32_t m_wokeAt = 0; // the tick count when the effect last looked at the clock
 };
 
 // Hundredths of a second since the start of the reading's hour.

@@ -140,7 +140,15 @@ TEST(EffectSteps, chainedBusyDelaysKeepTheirDeadlinesDespiteLateSleeps)
     EXPECT_EQ(device.speaker.stamps, expected);
     EXPECT_LE(device.Now(), 1012u) << "the late wake-ups added up";
 
-    // After other work the next effect counts from now again, not from the old deadline.
+    // Work between the steps (drawing) still takes its time, as it always did.
+    console.Tone(1000);
+    device.VirtualConsole::SleepUntil(device.TickCount() + 3);
+    console.BusyDelay(1);
+    console.NoSound();
+    EXPECT_EQ(device.speaker.stamps[12].tick, device.speaker.stamps[11].tick + 4);
+    device.speaker.stamps.resize(11);
+
+    // After another kind of wait the next effect counts from now, not from the old one.
     console.PumpDelay(50);
     const uint32_t now = device.TickCount();
     console.Tone(1000);
