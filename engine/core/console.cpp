@@ -5,9 +5,10 @@ namespace sumstack {
 namespace {
     constexpr uint32_t TimerClock = 1193181;
 
-    // Longest sleep while the wait has no deadline of its own (a paused game): the clock
-    // is read again after it, so a clock that jumps is still noticed.
-    constexpr uint32_t PausedPoll = 50;
+    // Longest sleep while the wait has no deadline of its own (a paused game). Only a window
+    // message can end a pause, and every message wakes the wait, which then reads the clock
+    // again; so a paused game sleeps on and the process rests, waking once a minute at most.
+    constexpr uint32_t PausedPoll = 60000;
 
     // A sleep that ended this much or more after its deadline (the machine was busy)
     // starts the effect again from now rather than hurrying to catch up.

@@ -11,6 +11,7 @@
 #include "play/music/fluidmusic.h"
 #include "tools/bench/benchsupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +91,29 @@ int main(int argc, char* argv[])
     bench::PrintFigure("resident memory before the speaker", rssBefore, "MiB");
     bench::PrintFigure("resident memory added by the speaker", rssSpeaker - rssBefore, "MiB");
     bench::PrintFigure("resident memory added by Open", rssOpen - rssSpeaker, "MiB");
+
+    // A tone after a long silence: the stream opens again, and the tone sounds at its usual
+    // latency after the call unless opening took longer, then at the first callback.
+    std::vector<double> wakes;
+    for (int i = 0; i < 9; ++i) {
+        std::this_thread::sleep_for(1200ms);
+        if (!speaker.Resting())
+            continue;
+        const int64_t before = speaker.RenderedSamples();
+        const int64_t call = audio::SteadyNow();
+        speaker.Program(1193);
+        while (speaker.RenderedSamples() == before)
+            std::this_thread::yield();
+        wakes.push_back(MsSince(call, audio::SteadyNow()));
+        speaker.Silence();
+    }
+    const double latencyMs = 1000.0 * double(speaker.LatencySamples()) / speaker.SampleRate();
+    const bench::Summary wake = bench::Summarise(wakes);
+    bench::PrintFigure(
+        "tone after silence: call to the first callback (median)", wake.median, "ms");
+    bench::PrintFigure("tone after silence: call to the first callback (max)", wake.max, "ms");
+    bench::PrintFigure(
+        "tone after silence: call to its first sample (max)", std::max(wake.max, latencyMs), "ms");
 
     // Play from a resting stream, then a while of music, then Stop.
     std::this_thread::sleep_for(1500ms);
