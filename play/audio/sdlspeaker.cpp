@@ -160,7 +160,17 @@ void SdlSpeaker::Wake()
         EnsureOpen();
 }
 
-void SdlSpeaker::SetSource(StreamSource* source) { m_source.store(source); }
+void SdlSpeaker::SetSource(StreamSource* source)
+{
+    // Swapped while the callback cannot run, so the old source is out of use on return.
+    std::lock_guard lock(m_deviceMutex);
+    const uint32_t device = m_device.load();
+    if (device)
+        SDL_LockAudioDevice(device);
+    m_source.store(source);
+    if (device)
+        SDL_UnlockAudioDevice(device);
+}
 
 void SdlSpeaker::Program(uint16_t divisor)
 {

@@ -54,8 +54,8 @@ public:
     void ProgramAt(uint16_t divisor, uint32_t tick) override;
     void SilenceAt(uint32_t tick) override;
 
-    // The voice mixed in beside the tones; nullptr for none. Set it before it sounds and
-    // clear it before it goes away; it must outlive its use.
+    // The voice mixed in beside the tones; nullptr for none. Once this returns the callback
+    // no longer uses the previous source, which may then go away.
     void SetSource(StreamSource* source);
     // Starts the stream again if it rests (call before a source begins to sound).
     void Wake();

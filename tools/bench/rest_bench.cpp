@@ -91,6 +91,10 @@ int main(int argc, char* argv[])
     device.OnMessages([&] {
         switch (phase.load()) {
         case Phase::Play:
+            if (window.GameOverMark() == 3) {
+                player.Press(key::Other); // leave the last round's key wait: a new game
+                break;
+            }
             if (withMusic && !music.Playing())
                 music.Play();
             player.Steer();
@@ -160,9 +164,6 @@ int main(int argc, char* argv[])
             }
             std::this_thread::sleep_for(1s);
             measure("game over");
-            player.Press(key::Other);
-            wake();
-            std::this_thread::sleep_for(500ms);
         }
         phase = Phase::Done;
         wake();
