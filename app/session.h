@@ -17,6 +17,10 @@ class PlayWindow;
 class WellRenderer;
 }
 
+namespace sumstack::scores {
+class HighScoreWindow;
+}
+
 namespace sumstack::app {
 
 // The composition root of one run of the program: the state, the score book, the devices,
@@ -46,6 +50,7 @@ public:
     Console& GetConsole() { return m_console; }
     Engine& GetEngine() { return *m_engine; }
     PlayWindow& Play() { return *m_playWindow; }
+    scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -64,6 +69,7 @@ private:
     scores::ScoreBook m_book;
     Random m_random;
     std::unique_ptr<PlayWindow> m_playWindow;
+    std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<WellRenderer> m_renderer;
     std::unique_ptr<Engine> m_engine;
 };
