@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -217,4 +218,33 @@ TEST(SdlSpeaker, restsAfterSilenceAndPlaysTheNextToneWhole)
     EXPECT_LE(double(*end - *first), asked * 1.07 + 2.0);
     // It did not wait long for the device: well within 20 ms of the call, at this driver.
     EXPECT_LT(double(*first) / rate, 0.020);
+}
+
+// Fails when starting the speaker on ALSA prints anything on the terminal: on a machine
+// without a sound card ALSA's library writes eight lines of configuration errors unless
+// they are silenced. (With a card it opens quietly either way.)
+TEST(SdlSpeaker, startsQuietlyOnAlsa)
+{
+    const std::filesystem::path log = std::filesystem::path(::testing::TempDir())
+        / ("sumstack-stderr-" + std::to_string(getpid()) + ".txt");
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    {
+        SdlSpeaker speaker;
+        speaker.Program(1193);
+        speaker.Silence();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    std::ifstream in(log);
+    const std::string printed(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(log);
+    EXPECT_EQ(printed, "");
 }
