@@ -22,6 +22,7 @@ struct LevelState {
     Well well;
     FallingCube falling;
     NextCube next;
+    int16_t score = 0; // the points of this level so far
     int16_t correctStacks = 0;
     int16_t raisedRows = 0;
     int16_t fallDelay = 1000;

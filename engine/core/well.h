@@ -33,6 +33,8 @@ class Well {
 public:
     Well() = default;
 
+    bool operator==(const Well&) const = default;
+
     Cell& at(int column, int row);
     const Cell& at(int column, int row) const;
 

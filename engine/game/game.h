@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
 
+#include <optional>
+
 namespace sumstack {
 
 // Plays one whole game from the starting level in AppState until the well fills up or
@@ -11,12 +13,17 @@ namespace sumstack {
 // did not end in game over, also an aborted one) and ends with the speaker silent.
 void RunGame(Engine& engine);
 
-// Plays one level of the engine's operation; sets levelScore to its points (with the
-// level bonus when completed) and gameOver when the well filled up. levelScore and
-// gameOver must be AppState's own fields: the stack rules score into AppState. Does
-// nothing when the game has already been aborted. While it runs, engine.current points at
-// the level's state.
-void PlayLevel(Engine& engine, int level, int totalScore, int16_t& levelScore, uint8_t& gameOver);
+// How a level ended: its points (with the level bonus when completed) and whether the
+// well filled up.
+struct LevelOutcome {
+    int16_t score = 0;
+    bool gameOver = false;
+};
+
+// Plays one level of the engine's operation. Returns nothing, and does nothing at all,
+// when the game has already been aborted. While it runs, engine.current points at the
+// level's state, whose score holds the level's points so far.
+std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore);
 
 // Handles the one key read while the cube falls: Escape aborts the game, left and right
 // move the cube one column when that cell is free (then wait one fall step, during which

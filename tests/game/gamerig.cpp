@@ -10,7 +10,10 @@ void GameRig::PlayOneLevel(int level)
 {
     state.levelsPlayed = 1;
     state.levelClockStart = console.GetTime();
-    PlayLevel(engine, level, state.totalScore, state.levelScore, state.gameOver);
+    if (const auto outcome = PlayLevel(engine, level, state.totalScore)) {
+        state.levelScore = outcome->score;
+        state.gameOver = outcome->gameOver ? 1 : 0;
+    }
 }
 
 void Paint(Well& well, std::initializer_list<std::string_view> rows)

@@ -1,5 +1,5 @@
-#include "tests/rules/rulesbench.h"
-#include "engine/rules/stackrules.h"
+#include "tests/support/rulesbench.h"
+#include "engine/game/landing.h"
 
 #include <gtest/gtest.h>
 
