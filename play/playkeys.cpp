@@ -2,7 +2,7 @@
 
 namespace sumstack {
 
-KeyAction KeyDownAction(int key, Qt::KeyboardModifiers modifiers, Language language)
+KeyAction KeyDownAction(int key, Language language)
 {
     switch (key) {
     case Qt::Key_Alt:
@@ -16,8 +16,6 @@ KeyAction KeyDownAction(int key, Qt::KeyboardModifiers modifiers, Language langu
     default:
         break;
     }
-    if (modifiers & Qt::AltModifier)
-        return KeyAction::Ignore;
     switch (key) {
     case Qt::Key_P:
         return KeyAction::TogglePause;

@@ -15,12 +15,13 @@ namespace sumstack {
 void PlayWindow::WireButtons()
 {
     // A button acts when it is pressed, by the mouse or by its Alt accelerator, once per
-    // press; its click that follows on release is not used.
+    // press; its click that follows on release is not used. The instructions panel's small
+    // X acts on its click, pressed and released on it, so a press slid off it does nothing.
     connect(m_bitBtn1, &QPushButton::pressed, this, &PlayWindow::BitBtn1Click);
     connect(m_bitBtn2, &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
     connect(m_bitBtn3, &QPushButton::pressed, this, &PlayWindow::BitBtn3Click);
     connect(m_bitBtn4, &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
-    connect(m_panel4->CloseButton(), &QPushButton::pressed, this, &PlayWindow::BitBtn5Click);
+    connect(m_panel4->CloseButton(), &QPushButton::clicked, this, &PlayWindow::BitBtn5Click);
 }
 
 bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
@@ -57,7 +58,7 @@ bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PlayWindow::FormKeyDown(const QKeyEvent& event)
 {
-    const KeyAction action = KeyDownAction(event.key(), event.modifiers(), m_state.language);
+    const KeyAction action = KeyDownAction(event.key(), m_state.language);
     if (action == KeyAction::Ignore)
         return;
     if (m_state.screenClass.height < 600)

@@ -384,6 +384,70 @@ TEST_F(PlayWindowFixture, acceleratorPressesTheButtonOnce)
     }));
 }
 
+// In the active window a key held with Alt acts as the key alone, unless Alt and the letter
+// are the accelerator of a shown button: then the button acts, once, and the key nothing
+// more. Dutch has no button on X; Spanish while paused shows "Segui&r", so P is no
+// accelerator then; "&Stoppen" takes S.
+TEST_F(PlayWindowFixture, altHeldKeysActAsTheKeyUnlessAButtonTakesThem)
+{
+    struct AltCase {
+        const char* name;
+        Language language;
+        bool paused;
+        Qt::Key key;
+        int paused_after;
+        int left, other, exit;
+    };
+    const AltCase cases[] = {
+        { "dutchAltX", Language::Dutch, false, Qt::Key_X, 0, 0, 0, 1 },
+        { "dutchAltS", Language::Dutch, false, Qt::Key_S, 0, 0, 0, 1 },
+        { "dutchAltLeft", Language::Dutch, false, Qt::Key_Left, 0, 1, 0, 0 },
+        { "dutchAlt1", Language::Dutch, false, Qt::Key_1, 0, 0, 1, 0 },
+        { "spanishPausedAltP", Language::Spanish, true, Qt::Key_P, 0, 0, 0, 0 },
+        { "spanishPausedAltR", Language::Spanish, true, Qt::Key_R, 0, 0, 0, 0 },
+        { "englishAltP", Language::English, false, Qt::Key_P, 1, 0, 0, 0 },
+    };
+    for (const AltCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(Operation::Adding, c.language, { 600, 800 }, ScreenMode::Full);
+        ASSERT_TRUE(PlayGame([&] {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            if (c.paused)
+                window->TogglePause();
+            ASSERT_EQ(state.paused, c.paused ? 1 : 0);
+            Key(c.key, Qt::AltModifier);
+            Pump(150); // an accelerator's button acts on a short timer
+            EXPECT_EQ(state.paused, c.paused_after);
+            EXPECT_EQ(state.keys.left, c.left);
+            EXPECT_EQ(state.keys.other, c.other);
+            EXPECT_EQ(state.exitRequested, c.exit);
+            EXPECT_EQ(state.abortGame, c.exit);
+            state.abortGame = 1; // ends the game of this case
+        }));
+    }
+}
+
+// The instructions panel's X acts on a click: pressed and released on it. A press that
+// slides off before the release leaves the panel open.
+TEST_F(PlayWindowFixture, instructionsCloseButtonActsOnClick)
+{
+    ASSERT_TRUE(PlayGame([&] {
+        QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+        ASSERT_TRUE(InstructionsOpen());
+        auto* close = Find<QPushButton>("BitBtn5");
+        QTest::mousePress(close, Qt::LeftButton);
+        EXPECT_TRUE(InstructionsOpen()) << "a press alone must not close the panel";
+        EXPECT_EQ(state.paused, 1);
+        QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(-20, -20));
+        EXPECT_TRUE(InstructionsOpen()) << "released off the button";
+        EXPECT_EQ(state.paused, 1);
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(InstructionsOpen());
+        EXPECT_EQ(state.paused, 0);
+    }));
+}
+
 // --- The engine's side --------------------------------------------------------------------
 
 TEST_F(PlayWindowFixture, engineCaptionsLooksAndVisibility)
