@@ -32,8 +32,15 @@ struct Session::RealDevices {
 };
 
 Session::Session(ConsoleDevice* device)
-    : m_real(device ? nullptr : std::make_unique<RealDevices>())
-    , m_device(device ? *device : m_real->console)
+    : Session(Devices { device, nullptr, {} })
+{
+}
+
+Session::Session(Devices devices)
+    : m_real(devices.console ? nullptr : std::make_unique<RealDevices>())
+    , m_device(devices.console ? *devices.console : m_real->console)
+    , m_music(devices.music ? *devices.music : m_silence)
+    , m_wrapCanvas(std::move(devices.canvas))
     , m_console(m_state, m_device)
 {
 }
@@ -55,19 +62,27 @@ std::optional<std::string> Session::Load()
 
 void Session::CreateWindows()
 {
-    InstallFontSubstitutions();
-    m_playWindow = std::make_unique<PlayWindow>(m_state);
-    m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
-    m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
-    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
-    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
-
+    BuildWindows();
     // Until the menus exist, one game of Adding from level 1 is played; when it is over
     // and the window hides, the program ends.
     m_state.operation = Operation::Adding;
     m_state.level = 1;
     ShowPlayWindow();
+}
+
+void Session::BuildWindows()
+{
+    InstallFontSubstitutions();
+    m_playWindow = std::make_unique<PlayWindow>(m_state, m_console, m_music);
+    WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
+    WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
+    Panels& panels = m_playWindow->EnginePanels();
+    m_renderer = std::make_unique<WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_engine = std::make_unique<Engine>(
+        Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
+    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
+    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
+    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
 }
 
 std::optional<std::string> Session::Save()

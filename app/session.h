@@ -3,10 +3,12 @@
 #include "engine/core/appstate.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/music.h"
 #include "engine/core/random.h"
 #include "play/widgets/navigator.h"
 #include "scores/scorebook.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 namespace sumstack {
 class ConsoleDevice;
 class PlayWindow;
+class WellCanvas;
 class WellRenderer;
 }
 
@@ -24,9 +27,19 @@ namespace sumstack::app {
 // benchmarks all build one. The windows are created once and live as long as the session.
 class Session : public widgets::Navigator {
 public:
-    // The devices the session runs on; a null console device means the real one (Qt's
-    // event loop with the speaker on SDL audio).
+    // The devices a session runs on; each one left null is the real one.
+    struct Devices {
+        // Qt's event loop with the speaker on SDL audio when null.
+        ConsoleDevice* console = nullptr;
+        // Silent when null.
+        engine::Music* music = nullptr;
+        // Given the play window's canvas, what the engine paints on instead (a benchmark's
+        // timer in front of it); the window's canvas itself when empty.
+        std::function<WellCanvas&(WellCanvas& window)> canvas;
+    };
+
     explicit Session(ConsoleDevice* device = nullptr);
+    explicit Session(Devices devices);
     ~Session() override;
 
     // Loads and validates the data file and measures the screen. A failure carries the
@@ -34,6 +47,9 @@ public:
     std::optional<std::string> Load();
     // Creates the windows and shows the first one.
     void CreateWindows();
+    // Creates the windows and the engine without showing any window (the tools show the
+    // play window themselves).
+    void BuildWindows();
     // Writes the data file; a failure carries the message the stop box shows.
     std::optional<std::string> Save();
 
@@ -59,6 +75,9 @@ private:
     struct RealDevices;
     std::unique_ptr<RealDevices> m_real;
     ConsoleDevice& m_device;
+    engine::NullMusic m_silence;
+    engine::Music& m_music;
+    std::function<WellCanvas&(WellCanvas&)> m_wrapCanvas;
     AppState m_state;
     Console m_console;
     scores::ScoreBook m_book;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "engine/core/playsurface.h"
+#include "engine/core/wellcanvas.h"
 
 #include <string_view>
 

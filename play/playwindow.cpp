@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTime>
 
 namespace sumstack {
 
@@ -19,13 +18,6 @@ namespace {
     QString FromUtf8(std::string_view text)
     {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
-    ClockReading LocalClock()
-    {
-        const QTime now = QTime::currentTime();
-        return { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
-            RoundToHundredth(uint16_t(now.msec())) };
     }
 
     // Resets a flag when the game returns, however it returns.
@@ -40,10 +32,11 @@ namespace {
     };
 }
 
-PlayWindow::PlayWindow(AppState& state, QWidget* parent)
+PlayWindow::PlayWindow(AppState& state, Console& console, engine::Music& music, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_state(state)
-    , m_clock(LocalClock)
+    , m_console(console)
+    , m_music(music)
 {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("playform"));
@@ -78,16 +71,9 @@ void PlayWindow::SetHighScoreHook(std::function<void()> showHighScores)
     m_showHighScores = std::move(showHighScores);
 }
 
-void PlayWindow::SetMusic(MusicHooks music) { m_music = std::move(music); }
-
 void PlayWindow::SetMainMenu(QWidget* mainMenu) { m_mainMenu = mainMenu; }
 
 void PlayWindow::SetShowHook(std::function<void()> onShow) { m_onShow = std::move(onShow); }
-
-void PlayWindow::SetClock(std::function<ClockReading()> clock)
-{
-    m_clock = clock ? std::move(clock) : std::function<ClockReading()>(LocalClock);
-}
 
 void PlayWindow::showEvent(QShowEvent* event)
 {
@@ -149,11 +135,11 @@ void PlayWindow::FormShow()
     SizeForShow();
     PaintDecoration();
     ApplyTexts();
-    m_label1009->hide();
-    m_label1008->hide();
-    m_panel4->hide();
+    PanelAt(PlayControl::Label1009)->hide();
+    PanelAt(PlayControl::Label1008)->hide();
+    Instructions()->hide();
     FocusHolder();
-    m_gameOverMark = 0;
+    m_panels->SetGameOverMark(0);
     m_state.paused = 0;
     m_state.keys.Clear();
     m_startArmed = true;
@@ -170,23 +156,12 @@ void PlayWindow::FormHide()
         m_showHighScores();
 }
 
-void PlayWindow::FormClose()
-{
-    m_state.exitRequested = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
-    m_state.abortGame = 1;
-}
+void PlayWindow::FormClose() { RequestExit(); }
 
 void PlayWindow::FormDeactivate()
 {
     m_state.highScoreSingleTable = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     m_state.abortGame = 1;
     m_state.playWindowDeactivated = 1;
 }
@@ -205,29 +180,26 @@ void PlayWindow::StartGameWhenIdle()
     m_startArmed = false;
     FocusHolder();
     if (m_state.musicOn == 1) {
-        MusicPlay();
-        m_state.musicStartTime = m_clock();
+        m_music.Play();
+        m_state.musicStartTime = m_console.GetTime();
     }
     {
         RunningGuard guard(m_gameRunning);
         if (m_runner)
             m_runner();
     }
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     hide();
 }
 
 void PlayWindow::TogglePause()
 {
-    if (m_gameOverMark != 3) {
+    if (!GameOver()) {
         if (m_state.paused == 1) {
             m_state.paused = 0;
             SetPauseCaption();
             if (m_state.screenClass.height < 600)
-                m_panel4->hide();
+                Instructions()->hide();
             ProcessMessages();
         } else {
             m_state.paused = 1;
@@ -241,7 +213,7 @@ void PlayWindow::TogglePause()
 
 void PlayWindow::CheckGameOverMark()
 {
-    if (m_gameOverMark == 3) {
+    if (GameOver()) {
         m_state.exitRequested = 1;
         m_state.abortGame = 1;
     }
@@ -250,23 +222,28 @@ void PlayWindow::CheckGameOverMark()
 void PlayWindow::RequestExit()
 {
     m_state.exitRequested = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     m_state.abortGame = 1;
 }
 
-bool PlayWindow::IsInstructionsOpen() const { return !m_panel4->isHidden(); }
+void PlayWindow::StopMusic()
+{
+    if (m_state.musicOn != 1)
+        return;
+    m_music.Stop();
+    m_music.Rewind();
+}
+
+bool PlayWindow::IsInstructionsOpen() const { return !Instructions()->isHidden(); }
 
 void PlayWindow::ToggleInstructions()
 {
     if (IsInstructionsOpen()) {
         m_state.paused = 0;
-        if (m_gameOverMark != 3)
+        if (!GameOver())
             SetPauseCaption();
         ProcessMessages();
-        m_panel4->hide();
+        Instructions()->hide();
         CheckGameOverMark();
         return;
     }
@@ -279,9 +256,9 @@ void PlayWindow::ToggleInstructions()
         = InstructionsWidth(m_state.screenClass, m_state.screenMode, frameWidth)) {
         SetFrameWidth(*widened);
         if (m_state.screenClass.height == 600 && m_state.screenMode == ScreenMode::Partial) {
-            m_panel4->move(WidenedInstructionsLeft, m_panel4->y());
+            Instructions()->move(WidenedInstructionsLeft, Instructions()->y());
 
-            m_panel4->show();
+            Instructions()->show();
         }
     }
     FillInstructions();
@@ -289,7 +266,7 @@ void PlayWindow::ToggleInstructions()
 
 void PlayWindow::FillInstructions()
 {
-    m_panel4->Fill(m_state.operation, m_state.language, m_state.colourScheme);
+    Instructions()->Fill(m_state.operation, m_state.language, m_state.colourScheme);
     if (const auto title = InstructionsTitle(m_state.operation, m_state.language))
         setWindowTitle(FromUtf8(*title));
 }
@@ -297,43 +274,47 @@ void PlayWindow::FillInstructions()
 void PlayWindow::ApplyTexts()
 {
     const PlayTexts& texts = PlayTextsFor(m_state.language);
-    m_panel5->SetCaption(FromUtf8(texts.level));
-    m_panel6->SetCaption(FromUtf8(texts.score));
-    m_panel8->SetCaption(FromUtf8(texts.still));
-    m_bitBtn2->setText(FromUtf8(texts.exit));
-    m_panel7->SetCaption(FromUtf8(texts.next));
-    m_bitBtn3->setText(FromUtf8(texts.instructions));
-    m_bitBtn1->setText(FromUtf8(texts.pause));
+    PanelAt(PlayControl::Panel5)->SetCaption(FromUtf8(texts.level));
+    PanelAt(PlayControl::Panel6)->SetCaption(FromUtf8(texts.score));
+    PanelAt(PlayControl::Panel8)->SetCaption(FromUtf8(texts.still));
+    ButtonAt(PlayControl::BitBtn2)->setText(FromUtf8(texts.exit));
+    PanelAt(PlayControl::Panel7)->SetCaption(FromUtf8(texts.next));
+    ButtonAt(PlayControl::BitBtn3)->setText(FromUtf8(texts.instructions));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(texts.pause));
 }
 
 void PlayWindow::SetPauseCaption()
 {
-    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).pause));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(PlayTextsFor(m_state.language).pause));
 }
 
 void PlayWindow::SetProceedCaption()
 {
-    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).proceed));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(PlayTextsFor(m_state.language).proceed));
 }
 
 void PlayWindow::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void PlayWindow::MusicPlay()
+void PlayWindow::FocusHolder() { m_memo1->setFocus(Qt::OtherFocusReason); }
+
+Panel* PlayWindow::PanelAt(PlayControl control) const
 {
-    if (m_music.play)
-        m_music.play();
+    return static_cast<Panel*>(m_controls[size_t(control)]);
 }
 
-void PlayWindow::MusicStop()
+CanvasView* PlayWindow::ImageAt(PlayControl control) const
 {
-    if (m_music.stop)
-        m_music.stop();
+    return static_cast<CanvasView*>(m_controls[size_t(control)]);
 }
 
-void PlayWindow::MusicRewind()
+QPushButton* PlayWindow::ButtonAt(PlayControl control) const
 {
-    if (m_music.rewind)
-        m_music.rewind();
+    return static_cast<QPushButton*>(m_controls[size_t(control)]);
+}
+
+InstructionsPanel* PlayWindow::Instructions() const
+{
+    return static_cast<InstructionsPanel*>(m_controls[size_t(PlayControl::Panel4)]);
 }
 
 } // namespace sumstack

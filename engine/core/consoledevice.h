@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/speaker.h"
+
 #include <cstdint>
 
 namespace sumstack {
@@ -24,16 +26,6 @@ inline TimeOfDay TimeOfDayFromMilliseconds(int64_t ms)
     return TimeOfDay { uint16_t(ms / 3600000), uint16_t(ms / 60000 % 60), uint16_t(ms / 1000 % 60),
         uint16_t(ms % 1000) };
 }
-
-// The speaker: a square-wave tone generator driven by a timer divisor of the
-// 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
-// pitch without restarting the wave when it already sounds.
-class Speaker {
-public:
-    virtual ~Speaker() = default;
-    virtual void Program(uint16_t divisor) = 0;
-    virtual void Silence() = 0;
-};
 
 // Everything the engine needs from the platform: time, the window system's message
 // processing, sleeping, the speaker and the system beep. The real device runs on Qt's

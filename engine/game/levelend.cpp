@@ -114,15 +114,15 @@ namespace {
 
     void FlashLevelMessage(Engine& engine, int nextLevel)
     {
-        PlaySurface& surface = engine.render.Surface();
+        Panels& panels = engine.panels;
         const std::string text = LevelMessage(engine.state.language, nextLevel);
         const auto show = [&](Rgb colour, uint32_t ms) {
-            surface.SetFontColour(Control::LevelUpLabel, colour);
-            surface.SetCaption(Control::LevelUpLabel, text);
+            panels.SetFontColour(Control::LevelUpLabel, colour);
+            panels.SetCaption(Control::LevelUpLabel, text);
             engine.console.ProcessMessages();
             engine.console.BusyDelay(ms);
         };
-        surface.SetVisible(Control::LevelUpLabel, true);
+        panels.SetVisible(Control::LevelUpLabel, true);
         for (int i = 0; i < 8; ++i) {
             show(Green, 240);
             show(Yellow, 260);
@@ -215,8 +215,8 @@ bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int
     engine.render.ShowBonus(levelBonus);
 
     FlashLevelMessage(engine, level + 1);
-    engine.render.Surface().SetVisible(Control::LevelUpLabel, false);
-    engine.render.Surface().SetVisible(Control::BonusLabel, false);
+    engine.panels.SetVisible(Control::LevelUpLabel, false);
+    engine.panels.SetVisible(Control::BonusLabel, false);
     console.ProcessMessages();
 
     Wipe(engine);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/playsurface.h"
+#include "engine/core/wellcanvas.h"
 
 #include <QImage>
 

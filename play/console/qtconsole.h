@@ -8,13 +8,6 @@
 
 namespace sumstack {
 
-// A speaker that never sounds, for machines without a sound device.
-class SilentSpeaker : public Speaker {
-public:
-    void Program(uint16_t) override { }
-    void Silence() override { }
-};
-
 // The console on the real machine: Qt's event processing, a steady millisecond tick and
 // the local time of day. Waiting sleeps in the event loop until a window message or a
 // precise timer armed at the deadline wakes it.

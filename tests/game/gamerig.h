@@ -42,9 +42,9 @@ struct GameRig {
     VirtualConsole device;
     Console console { state, device };
     RecordingSurface surface;
-    WellRenderer render { state, surface, console };
+    WellRenderer render { state, surface, surface, console, surface };
     Random random;
-    Engine engine { state, console, render, random };
+    Engine engine { state, console, render, random, surface, surface };
 };
 
 // The player of the benchmarks on the rig's virtual clock: it presses one key at a time,

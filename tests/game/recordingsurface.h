@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/playsurface.h"
+#include "engine/core/music.h"
+#include "engine/core/panels.h"
+#include "engine/core/wellcanvas.h"
 
 #include <map>
 #include <string>
@@ -8,10 +10,11 @@
 
 namespace sumstack::testing {
 
-// A play surface that keeps no pictures but remembers, in order, everything the engine
-// did to the captioned controls, and every rectangle it filled on the well. Cheap enough
-// for whole games.
-class RecordingSurface : public PlaySurface {
+// The play window's canvas, panels and music for the engine, keeping no pictures but
+// remembering, in order, everything the engine did to the captioned controls, every
+// rectangle it filled on the well and the music's stops and rewinds. Cheap enough for
+// whole games.
+class RecordingSurface : public WellCanvas, public Panels, public engine::Music {
 public:
     enum class What { Caption, Colour, FontColour, FontSize, Visible };
 
@@ -50,10 +53,9 @@ public:
     void SetVisible(Control control, bool visible) override;
     int GameOverMark() const override { return m_gameOverMark; }
     void SetGameOverMark(int mark) override { m_gameOverMark = mark; }
-    void FocusHolder() override { }
-    void MusicPlay() override { }
-    void MusicStop() override { ++m_musicStops; }
-    void MusicRewind() override { ++m_musicRewinds; }
+    void Play() override { }
+    void Stop() override { ++m_musicStops; }
+    void Rewind() override { ++m_musicRewinds; }
 
 private:
     void Add(ControlEvent event) { m_events.push_back(std::move(event)); }

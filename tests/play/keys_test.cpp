@@ -117,8 +117,8 @@ TEST_P(KeyTableTest, pressSetsTheFlagsOfItsKey)
     const Kind kind = row.kinds[size_t(c.language) - 1];
     Make(Operation::Adding, c.language, { 600, 800 }, ScreenMode::Full);
     const PlayTexts& texts = PlayTextsFor(c.language);
-    window->SetCaption(Control::PauseButton, texts.proceed);
-    window->SetGameOverMark(c.mark);
+    window->EnginePanels().SetCaption(Control::PauseButton, texts.proceed);
+    window->EnginePanels().SetGameOverMark(c.mark);
     state.paused = 1;
 
     if (row.text) {
@@ -299,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, MouseTest,
 // After game over a click on the well ends the game instead of resuming anything.
 TEST_F(PlayWindowFixture, clickAfterGameOverEndsTheGame)
 {
-    window->SetGameOverMark(3);
-    window->SetCaption(Control::PauseButton, "&Proceed");
+    window->EnginePanels().SetGameOverMark(3);
+    window->EnginePanels().SetCaption(Control::PauseButton, "&Proceed");
     QTest::mouseClick(Find("Image3"), Qt::LeftButton);
     EXPECT_EQ(state.exitRequested, 1);
     EXPECT_EQ(state.abortGame, 1);

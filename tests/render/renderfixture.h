@@ -47,7 +47,7 @@ public:
         state.operation = Operation::Adding;
         surface = std::make_unique<testing::ImageSurface>(
             size.screenClass, size.mode, devicePixelRatio);
-        render = std::make_unique<WellRenderer>(state, *surface, console);
+        render = std::make_unique<WellRenderer>(state, *surface, *surface, console, *surface);
     }
 
     CellGeometry Geometry() const { return render->Geometry(); }

@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
-#include "engine/core/playsurface.h"
+#include "engine/core/music.h"
+#include "engine/core/panels.h"
+#include "engine/core/wellcanvas.h"
 #include "tests/support/virtualconsole.h"
 #include "tests/support/wellpicture.h"
 #include "engine/render/wellrenderer.h"
@@ -17,7 +19,7 @@ namespace sumstack::testing {
 
 // A play surface without Qt: rectangles are painted into a colour grid per canvas (enough
 // to read the face of any cell), polygons and texts are only counted, captions are kept.
-class PixelSurface : public PlaySurface {
+class PixelSurface : public WellCanvas, public Panels {
 public:
     Rgb Pixel(Canvas canvas, int x, int y) const;
 
@@ -32,10 +34,6 @@ public:
     void SetVisible(Control, bool) override { }
     int GameOverMark() const override { return 0; }
     void SetGameOverMark(int) override { }
-    void FocusHolder() override { }
-    void MusicPlay() override { }
-    void MusicStop() override { }
-    void MusicRewind() override { }
 
 private:
     static constexpr int Width = 400;
@@ -69,9 +67,10 @@ struct RulesBench {
     VirtualConsole device;
     Console console { state, device };
     PixelSurface surface;
-    WellRenderer render { state, surface, console };
+    engine::NullMusic music;
+    WellRenderer render { state, surface, surface, console, music };
     Random random { 12345 };
-    Engine engine { state, console, render, random };
+    Engine engine { state, console, render, random, surface, music };
     LevelState level;
 };
 

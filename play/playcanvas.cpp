@@ -1,0 +1,67 @@
+#include "play/playcanvas.h"
+
+#include "engine/render/fonts.h"
+#include "play/controls.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace sumstack {
+
+namespace {
+    QString FromUtf8(std::string_view text)
+    {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // The part of a view to repaint after painting rect on its canvas.
+    void Touch(CanvasView& view, const QRect& rect) { view.update(rect.adjusted(-1, -1, 1, 1)); }
+}
+
+PlayCanvas::PlayCanvas(CanvasView& well, CanvasView& next)
+    : m_well(well)
+    , m_next(next)
+{
+}
+
+CanvasView& PlayCanvas::ViewOf(Canvas canvas) const
+{
+    return canvas == Canvas::Next ? m_next : m_well;
+}
+
+const ImageCanvas& PlayCanvas::Of(Canvas canvas) const { return ViewOf(canvas).Canvas(); }
+
+void PlayCanvas::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
+{
+    CanvasView& view = ViewOf(canvas);
+    view.Canvas().FillRect(x0, y0, x1, y1, colour);
+    Touch(view, QRect(QPoint(x0, y0), QPoint(x1, y1)));
+}
+
+void PlayCanvas::FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour)
+{
+    if (points.empty())
+        return;
+    CanvasView& view = ViewOf(canvas);
+    view.Canvas().FillPolygon(points, colour);
+    auto [minX, maxX] = std::minmax_element(
+        points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(
+        points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+    Touch(view, QRect(QPoint(minX->x, minY->y), QPoint(maxX->x, maxY->y)));
+}
+
+void PlayCanvas::DrawText(
+    Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style)
+{
+    CanvasView& view = ViewOf(canvas);
+    view.Canvas().DrawText(x, y, utf8, style);
+    QFont font(FromUtf8(style.family));
+    font.setPixelSize(PixelSizeForPoints(style.pointSize));
+    font.setBold(style.bold);
+    const QFontMetrics metrics(font);
+    Touch(view, QRect(x, y, metrics.horizontalAdvance(FromUtf8(utf8)) + 2, metrics.height() + 2));
+}
+
+} // namespace sumstack
