@@ -1,7 +1,7 @@
 #include "app/session.h"
 
 #include "engine/game/game.h"
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "engine/render/wellrenderer.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"

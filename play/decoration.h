@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/imagecanvas.h"
+#include "play/widgets/imagecanvas.h"
 #include "play/playtexts.h"
 
 namespace sumstack {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 
 #include <QLabel>
 #include <QPushButton>

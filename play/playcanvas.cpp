@@ -1,7 +1,7 @@
 #include "play/playcanvas.h"
 
-#include "engine/render/fonts.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
 
 #include <QFontMetrics>
 

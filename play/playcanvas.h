@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/wellcanvas.h"
-#include "engine/render/imagecanvas.h"
+#include "play/widgets/imagecanvas.h"
 
 namespace sumstack {
 

@@ -1,14 +1,14 @@
 #include "play/playpanels.h"
 
-#include "engine/render/fonts.h"
-#include "play/controls.h"
+#include "play/widgets/colour.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 
 #include <QPushButton>
 
 namespace sumstack {
 
 namespace {
-    QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
     QString FromUtf8(std::string_view text)
     {

@@ -1,7 +1,7 @@
 #include "play/playwindow.h"
 
 #include "engine/core/console.h"
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "play/instructionspanel.h"
 #include "play/instructiontexts.h"
 #include "play/playtexts.h"

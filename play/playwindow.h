@@ -2,7 +2,9 @@
 
 #include "engine/core/appstate.h"
 #include "engine/core/music.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 #include "play/playcanvas.h"
 #include "play/playlayout.h"
 #include "play/playpanels.h"

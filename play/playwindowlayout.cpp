@@ -2,10 +2,11 @@
 // and the decoration painted when it is shown.
 
 #include "play/decoration.h"
-#include "engine/render/fonts.h"
 #include "play/instructionspanel.h"
 #include "play/playtexts.h"
 #include "play/playwindow.h"
+#include "play/widgets/colour.h"
+#include "play/widgets/fonts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,7 +22,6 @@ namespace {
 
     const QColor Navy(0x00, 0x00, 0x80);
 
-    QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
     QRect ToRect(const Place& place)
     {

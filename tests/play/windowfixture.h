@@ -2,7 +2,9 @@
 
 #include "engine/core/console.h"
 #include "engine/core/music.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 #include "play/playwindow.h"
 #include "tests/support/virtualconsole.h"
 

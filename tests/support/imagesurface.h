@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "engine/render/imagecanvas.h"
+#include "play/widgets/imagecanvas.h"
 #include "engine/core/music.h"
 #include "engine/core/panels.h"
 #include "engine/core/wellcanvas.h"

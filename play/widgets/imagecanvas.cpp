@@ -1,6 +1,7 @@
-#include "engine/render/imagecanvas.h"
+#include "play/widgets/imagecanvas.h"
 
-#include "engine/render/fonts.h"
+#include "play/widgets/colour.h"
+#include "play/widgets/fonts.h"
 
 #include <QPainter>
 
@@ -11,7 +12,6 @@
 namespace sumstack {
 
 namespace {
-    QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
     // Painting is aliased, so every logical pixel is one solid block of device pixels.
     void Prepare(QPainter& painter)
