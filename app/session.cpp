@@ -21,7 +21,7 @@ ScreenClass MeasureScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(800, 600);
-    return SnapScreenClass(size.width(), size.height());
+    return play::SnapScreenClass(size.width(), size.height());
 }
 
 } // namespace
@@ -31,7 +31,7 @@ struct Session::RealDevices {
     QtConsole console { speaker };
 };
 
-Session::Session(ConsoleDevice* device)
+Session::Session(engine::ConsoleDevice* device)
     : Session(Devices { device, nullptr, {} })
 {
 }
@@ -72,16 +72,16 @@ void Session::CreateWindows()
 
 void Session::BuildWindows()
 {
-    InstallFontSubstitutions();
-    m_playWindow = std::make_unique<PlayWindow>(m_state, m_console, m_music);
-    WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
-    WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
-    Panels& panels = m_playWindow->EnginePanels();
-    m_renderer = std::make_unique<WellRenderer>(m_state, canvas, panels, m_console, m_music);
-    m_engine = std::make_unique<Engine>(
-        Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
+    widgets::InstallFontSubstitutions();
+    m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
+    engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
+    engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
+    engine::Panels& panels = m_playWindow->EnginePanels();
+    m_renderer = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_engine = std::make_unique<engine::Engine>(
+        engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
+    m_playWindow->SetGameRunner([this] { engine::RunGame(*m_engine); });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
 }
 

@@ -13,11 +13,14 @@
 #include <optional>
 #include <string>
 
-namespace sumstack {
+namespace sumstack::engine {
 class ConsoleDevice;
-class PlayWindow;
 class WellCanvas;
 class WellRenderer;
+}
+
+namespace sumstack::play {
+class PlayWindow;
 }
 
 namespace sumstack::app {
@@ -30,15 +33,15 @@ public:
     // The devices a session runs on; each one left null is the real one.
     struct Devices {
         // Qt's event loop with the speaker on SDL audio when null.
-        ConsoleDevice* console = nullptr;
+        engine::ConsoleDevice* console = nullptr;
         // Silent when null.
         engine::Music* music = nullptr;
         // Given the play window's canvas, what the engine paints on instead (a benchmark's
         // timer in front of it); the window's canvas itself when empty.
-        std::function<WellCanvas&(WellCanvas& window)> canvas;
+        std::function<engine::WellCanvas&(engine::WellCanvas& window)> canvas;
     };
 
-    explicit Session(ConsoleDevice* device = nullptr);
+    explicit Session(engine::ConsoleDevice* device = nullptr);
     explicit Session(Devices devices);
     ~Session() override;
 
@@ -59,9 +62,9 @@ public:
 
     AppState& State() { return m_state; }
     scores::ScoreBook& Book() { return m_book; }
-    Console& GetConsole() { return m_console; }
-    Engine& GetEngine() { return *m_engine; }
-    PlayWindow& Play() { return *m_playWindow; }
+    engine::Console& GetConsole() { return m_console; }
+    engine::Engine& GetEngine() { return *m_engine; }
+    play::PlayWindow& Play() { return *m_playWindow; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -74,17 +77,17 @@ public:
 private:
     struct RealDevices;
     std::unique_ptr<RealDevices> m_real;
-    ConsoleDevice& m_device;
+    engine::ConsoleDevice& m_device;
     engine::NullMusic m_silence;
     engine::Music& m_music;
-    std::function<WellCanvas&(WellCanvas&)> m_wrapCanvas;
+    std::function<engine::WellCanvas&(engine::WellCanvas&)> m_wrapCanvas;
     AppState m_state;
-    Console m_console;
+    engine::Console m_console;
     scores::ScoreBook m_book;
-    Random m_random;
-    std::unique_ptr<PlayWindow> m_playWindow;
-    std::unique_ptr<WellRenderer> m_renderer;
-    std::unique_ptr<Engine> m_engine;
+    engine::Random m_random;
+    std::unique_ptr<play::PlayWindow> m_playWindow;
+    std::unique_ptr<engine::WellRenderer> m_renderer;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 // Shows the stop box "Application Error" with the message.

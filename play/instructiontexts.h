@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // The fourteen captions of the instructions panel for one operation: row i is the text of
 // Label(i + 1), column j that of Language j + 1. UTF-8, blanks kept; an empty string
@@ -21,4 +21,4 @@ const InstructionTable* InstructionTableFor(Operation operation);
 // Subtracting has titles of its own (English, Spanish, Dutch; Frisian keeps the title).
 std::optional<std::string_view> InstructionsTitle(Operation operation, Language language);
 
-} // namespace sumstack
+} // namespace sumstack::play

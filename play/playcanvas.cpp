@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     QString FromUtf8(std::string_view text)
@@ -16,34 +16,40 @@ namespace {
     }
 
     // The part of a view to repaint after painting rect on its canvas.
-    void Touch(CanvasView& view, const QRect& rect) { view.update(rect.adjusted(-1, -1, 1, 1)); }
+    void Touch(widgets::CanvasView& view, const QRect& rect)
+    {
+        view.update(rect.adjusted(-1, -1, 1, 1));
+    }
 }
 
-PlayCanvas::PlayCanvas(CanvasView& well, CanvasView& next)
+PlayCanvas::PlayCanvas(widgets::CanvasView& well, widgets::CanvasView& next)
     : m_well(well)
     , m_next(next)
 {
 }
 
-CanvasView& PlayCanvas::ViewOf(Canvas canvas) const
+widgets::CanvasView& PlayCanvas::ViewOf(engine::Canvas canvas) const
 {
-    return canvas == Canvas::Next ? m_next : m_well;
+    return canvas == engine::Canvas::Next ? m_next : m_well;
 }
 
-const ImageCanvas& PlayCanvas::Of(Canvas canvas) const { return ViewOf(canvas).Canvas(); }
-
-void PlayCanvas::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
+const widgets::ImageCanvas& PlayCanvas::Of(engine::Canvas canvas) const
 {
-    CanvasView& view = ViewOf(canvas);
+    return ViewOf(canvas).Canvas();
+}
+
+void PlayCanvas::FillRect(engine::Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
+{
+    widgets::CanvasView& view = ViewOf(canvas);
     view.Canvas().FillRect(x0, y0, x1, y1, colour);
     Touch(view, QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }
 
-void PlayCanvas::FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour)
+void PlayCanvas::FillPolygon(engine::Canvas canvas, std::span<const Point> points, Rgb colour)
 {
     if (points.empty())
         return;
-    CanvasView& view = ViewOf(canvas);
+    widgets::CanvasView& view = ViewOf(canvas);
     view.Canvas().FillPolygon(points, colour);
     auto [minX, maxX] = std::minmax_element(
         points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
@@ -53,15 +59,15 @@ void PlayCanvas::FillPolygon(Canvas canvas, std::span<const Point> points, Rgb c
 }
 
 void PlayCanvas::DrawText(
-    Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style)
+    engine::Canvas canvas, int x, int y, std::string_view utf8, const engine::TextStyle& style)
 {
-    CanvasView& view = ViewOf(canvas);
+    widgets::CanvasView& view = ViewOf(canvas);
     view.Canvas().DrawText(x, y, utf8, style);
     QFont font(FromUtf8(style.family));
-    font.setPixelSize(PixelSizeForPoints(style.pointSize));
+    font.setPixelSize(widgets::PixelSizeForPoints(style.pointSize));
     font.setBold(style.bold);
     const QFontMetrics metrics(font);
     Touch(view, QRect(x, y, metrics.horizontalAdvance(FromUtf8(utf8)) + 2, metrics.height() + 2));
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,6 +1,6 @@
 #include "play/playkeys.h"
 
-namespace sumstack {
+namespace sumstack::play {
 
 KeyAction KeyDownAction(int key, Language language)
 {
@@ -49,4 +49,4 @@ bool TogglesInstructions(const QString& text)
     return c == QLatin1Char('i') || c == QLatin1Char('y');
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

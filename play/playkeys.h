@@ -5,7 +5,7 @@
 #include <QString>
 #include <Qt>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // What the key-down phase of the play window does with one press.
 enum class KeyAction {
@@ -28,4 +28,4 @@ KeyAction KeyDownAction(int key, Language language);
 // The character phase: i, I, y or Y toggles the instructions panel.
 bool TogglesInstructions(const QString& text);
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // Snaps the real screen size to one of the three supported classes, height and width
 // each on its own: a 1280x1024 screen is laid out as 1024x768, a 1024x600 one as 1024
@@ -116,4 +116,4 @@ std::optional<int> InstructionsWidth(ScreenClass screenClass, ScreenMode mode, i
 // Where the instructions panel moves when the 600 partial window is widened for it.
 inline constexpr int WidenedInstructionsLeft = 546;
 
-} // namespace sumstack
+} // namespace sumstack::play

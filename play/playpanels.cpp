@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
 
@@ -22,63 +22,66 @@ PlayPanels::PlayPanels(const PanelList& panels, QPushButton& pauseButton)
 {
 }
 
-Panel* PlayPanels::PanelOf(Control control) const
+widgets::Panel* PlayPanels::PanelOf(engine::Control control) const
 {
     const auto i = static_cast<size_t>(control);
     return i < m_panels.size() ? m_panels[i] : nullptr;
 }
 
-QWidget& PlayPanels::WidgetOf(Control control) const
+QWidget& PlayPanels::WidgetOf(engine::Control control) const
 {
-    if (Panel* panel = PanelOf(control))
+    if (widgets::Panel* panel = PanelOf(control))
         return *panel;
     return m_pause;
 }
 
-void PlayPanels::SetCaption(Control control, std::string_view utf8)
+void PlayPanels::SetCaption(engine::Control control, std::string_view utf8)
 {
-    if (Panel* panel = PanelOf(control))
+    if (widgets::Panel* panel = PanelOf(control))
         panel->SetCaption(FromUtf8(utf8));
     else
         m_pause.setText(FromUtf8(utf8));
 }
 
-std::string PlayPanels::Caption(Control control) const
+std::string PlayPanels::Caption(engine::Control control) const
 {
-    const Panel* panel = PanelOf(control);
+    const widgets::Panel* panel = PanelOf(control);
     return (panel ? panel->Caption() : m_pause.text()).toStdString();
 }
 
-void PlayPanels::SetColour(Control control, Rgb background)
+void PlayPanels::SetColour(engine::Control control, Rgb background)
 {
-    if (Panel* panel = PanelOf(control)) {
-        panel->SetColour(ToQColor(background));
+    if (widgets::Panel* panel = PanelOf(control)) {
+        panel->SetColour(widgets::ToQColor(background));
         return;
     }
     QPalette colours = m_pause.palette();
-    colours.setColor(QPalette::Button, ToQColor(background));
+    colours.setColor(QPalette::Button, widgets::ToQColor(background));
     m_pause.setPalette(colours);
 }
 
-void PlayPanels::SetFontColour(Control control, Rgb colour)
+void PlayPanels::SetFontColour(engine::Control control, Rgb colour)
 {
-    if (Panel* panel = PanelOf(control)) {
-        panel->SetFontColour(ToQColor(colour));
+    if (widgets::Panel* panel = PanelOf(control)) {
+        panel->SetFontColour(widgets::ToQColor(colour));
         return;
     }
     QPalette colours = m_pause.palette();
-    colours.setColor(QPalette::ButtonText, ToQColor(colour));
+    colours.setColor(QPalette::ButtonText, widgets::ToQColor(colour));
     m_pause.setPalette(colours);
 }
 
-void PlayPanels::SetFontSize(Control control, int pointSize)
+void PlayPanels::SetFontSize(engine::Control control, int pointSize)
 {
     QWidget& widget = WidgetOf(control);
     QFont font = widget.font();
-    font.setPixelSize(PixelSizeForPoints(pointSize));
+    font.setPixelSize(widgets::PixelSizeForPoints(pointSize));
     widget.setFont(font);
 }
 
-void PlayPanels::SetVisible(Control control, bool visible) { WidgetOf(control).setVisible(visible); }
+void PlayPanels::SetVisible(engine::Control control, bool visible)
+{
+    WidgetOf(control).setVisible(visible);
+}
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     constexpr std::array<PlayTexts, 4> Texts { {
@@ -63,4 +63,4 @@ WindowShades WindowShadesFor(Operation operation, ColourScheme scheme)
     return simple ? Shades(0x000080, 0x0000C1, 0x000000) : Shades(0x000077, 0x303088, 0x101038);
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

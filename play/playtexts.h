@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // The play window's own texts in one language, blanks and accelerator markers kept.
 struct PlayTexts {
@@ -36,4 +36,4 @@ struct WindowShades {
 };
 WindowShades WindowShadesFor(Operation operation, ColourScheme scheme);
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,10 +1,10 @@
 #include "play/playwindow.h"
 
 #include "engine/core/console.h"
-#include "play/widgets/fonts.h"
 #include "play/instructionspanel.h"
 #include "play/instructiontexts.h"
 #include "play/playtexts.h"
+#include "play/widgets/fonts.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -12,7 +12,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     QString FromUtf8(std::string_view text)
@@ -32,18 +32,19 @@ namespace {
     };
 }
 
-PlayWindow::PlayWindow(AppState& state, Console& console, engine::Music& music, QWidget* parent)
+PlayWindow::PlayWindow(
+    AppState& state, engine::Console& console, engine::Music& music, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_state(state)
     , m_console(console)
     , m_music(music)
 {
-    InstallFontSubstitutions();
+    widgets::InstallFontSubstitutions();
     setObjectName(QStringLiteral("playform"));
     // A secondary window: closing it hides it and must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Sumstack 3.1"));
-    setFont(PixelFont("MS Sans Serif", 11));
+    setFont(widgets::PixelFont("MS Sans Serif", 11));
     setCursor(Qt::IBeamCursor);
     setAutoFillBackground(true);
     QPalette navy = palette();
@@ -297,14 +298,14 @@ void PlayWindow::ProcessMessages() { QCoreApplication::processEvents(QEventLoop:
 
 void PlayWindow::FocusHolder() { m_memo1->setFocus(Qt::OtherFocusReason); }
 
-Panel* PlayWindow::PanelAt(PlayControl control) const
+widgets::Panel* PlayWindow::PanelAt(PlayControl control) const
 {
-    return static_cast<Panel*>(m_controls[size_t(control)]);
+    return static_cast<widgets::Panel*>(m_controls[size_t(control)]);
 }
 
-CanvasView* PlayWindow::ImageAt(PlayControl control) const
+widgets::CanvasView* PlayWindow::ImageAt(PlayControl control) const
 {
-    return static_cast<CanvasView*>(m_controls[size_t(control)]);
+    return static_cast<widgets::CanvasView*>(m_controls[size_t(control)]);
 }
 
 QPushButton* PlayWindow::ButtonAt(PlayControl control) const
@@ -317,4 +318,4 @@ InstructionsPanel* PlayWindow::Instructions() const
     return static_cast<InstructionsPanel*>(m_controls[size_t(PlayControl::Panel4)]);
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -2,12 +2,12 @@
 
 #include "engine/core/appstate.h"
 #include "engine/core/music.h"
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
 #include "play/playcanvas.h"
 #include "play/playlayout.h"
 #include "play/playpanels.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -21,9 +21,12 @@
 class QPlainTextEdit;
 class QPushButton;
 
-namespace sumstack {
-
+namespace sumstack::engine {
 class Console;
+}
+
+namespace sumstack::play {
+
 class InstructionsPanel;
 
 // The window in which one game runs. It owns the surfaces the engine paints on, paints
@@ -39,7 +42,8 @@ class InstructionsPanel;
 class PlayWindow : public QWidget {
     Q_OBJECT
 public:
-    PlayWindow(AppState& state, Console& console, engine::Music& music, QWidget* parent = nullptr);
+    PlayWindow(
+        AppState& state, engine::Console& console, engine::Music& music, QWidget* parent = nullptr);
     ~PlayWindow() override;
 
     // What the idle moment after showing runs: the whole game, one blocking call.
@@ -73,7 +77,10 @@ public:
     // What the engine paints on and writes to.
     PlayCanvas& EngineCanvas() { return *m_canvas; }
     PlayPanels& EnginePanels() { return *m_panels; }
-    const ImageCanvas& CanvasOf(Canvas canvas) const { return m_canvas->Of(canvas); }
+    const widgets::ImageCanvas& CanvasOf(engine::Canvas canvas) const
+    {
+        return m_canvas->Of(canvas);
+    }
 
     // Makes the invisible focus holder the active control again.
     void FocusHolder();
@@ -92,8 +99,9 @@ protected:
 private:
     void BuildControls();
     void Register(QWidget* widget, PlayControl control);
-    Panel* MakePanel(const char* name, PlayControl control);
-    CanvasView* MakeImage(const char* name, PlayControl control, QWidget* parent = nullptr);
+    widgets::Panel* MakePanel(const char* name, PlayControl control);
+    widgets::CanvasView* MakeImage(
+        const char* name, PlayControl control, QWidget* parent = nullptr);
     QPushButton* MakeButton(const char* name, PlayControl control);
     void WireButtons();
 
@@ -138,13 +146,13 @@ private:
     bool GameOver() const { return m_panels->GameOver(); }
 
     // The laid-out controls by their place in the layout tables.
-    Panel* PanelAt(PlayControl control) const;
-    CanvasView* ImageAt(PlayControl control) const;
+    widgets::Panel* PanelAt(PlayControl control) const;
+    widgets::CanvasView* ImageAt(PlayControl control) const;
     QPushButton* ButtonAt(PlayControl control) const;
     InstructionsPanel* Instructions() const;
 
     AppState& m_state;
-    Console& m_console;
+    engine::Console& m_console;
     engine::Music& m_music;
     std::function<void()> m_runner;
     std::function<void()> m_showHighScores;
@@ -152,7 +160,7 @@ private:
     QPointer<QWidget> m_mainMenu;
 
     std::array<QWidget*, PlayControlCount> m_controls {};
-    CanvasView* m_image2 = nullptr; // the next box, inside Panel1
+    widgets::CanvasView* m_image2 = nullptr; // the next box, inside Panel1
     QPlainTextEdit* m_memo1 = nullptr; // the focus holder
     std::optional<PlayCanvas> m_canvas;
     std::optional<PlayPanels> m_panels;
@@ -169,4 +177,4 @@ private:
     bool m_requestedMaximised = false;
 };
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace sumstack {
+namespace sumstack::play {
 
 void PlayWindow::WireButtons()
 {
@@ -110,8 +110,8 @@ bool PlayWindow::HandleMouse(QWidget* control, QEvent* event)
         return false; // buttons act on their own press
     auto* mouse = static_cast<QMouseEvent*>(event);
     mouse->accept();
-    const bool clickable
-        = control == this || control == m_image2 || control == ImageAt(PlayControl::Image3) || control == Instructions();
+    const bool clickable = control == this || control == m_image2
+        || control == ImageAt(PlayControl::Image3) || control == Instructions();
     if (event->type() == QEvent::MouseButtonRelease) {
         const bool click = mouse->button() == Qt::LeftButton && control == m_pressedOn
             && control->rect().contains(mouse->position().toPoint());
@@ -130,10 +130,9 @@ bool PlayWindow::HandleMouse(QWidget* control, QEvent* event)
 void PlayWindow::ControlMouseDown(QWidget* control, Qt::MouseButton button)
 {
     const std::array<QWidget*, 12> flagged { this, ImageAt(PlayControl::Image1), m_image2,
-        ImageAt(PlayControl::Image3), ImageAt(PlayControl::Image7),
-        ImageAt(PlayControl::Image13), PanelAt(PlayControl::Panel3), Instructions(),
-        PanelAt(PlayControl::Panel5), PanelAt(PlayControl::Panel6), PanelAt(PlayControl::Panel7),
-        PanelAt(PlayControl::Panel8) };
+        ImageAt(PlayControl::Image3), ImageAt(PlayControl::Image7), ImageAt(PlayControl::Image13),
+        PanelAt(PlayControl::Panel3), Instructions(), PanelAt(PlayControl::Panel5),
+        PanelAt(PlayControl::Panel6), PanelAt(PlayControl::Panel7), PanelAt(PlayControl::Panel8) };
     if (std::find(flagged.begin(), flagged.end(), control) == flagged.end())
         return;
     if (button == Qt::LeftButton)
@@ -184,4 +183,4 @@ void PlayWindow::BitBtn5Click()
     FocusHolder();
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     constexpr Qt::WindowFlags PartialFlags = Qt::Window | Qt::CustomizeWindowHint
@@ -21,7 +21,6 @@ namespace {
     constexpr Qt::WindowFlags FullFlags = Qt::Window | Qt::FramelessWindowHint;
 
     const QColor Navy(0x00, 0x00, 0x80);
-
 
     QRect ToRect(const Place& place)
     {
@@ -48,16 +47,16 @@ void PlayWindow::Register(QWidget* widget, PlayControl control)
     m_controls[size_t(control)] = widget;
 }
 
-Panel* PlayWindow::MakePanel(const char* name, PlayControl control)
+widgets::Panel* PlayWindow::MakePanel(const char* name, PlayControl control)
 {
-    auto* panel = new Panel(this, QString::fromLatin1(name));
+    auto* panel = new widgets::Panel(this, QString::fromLatin1(name));
     Register(panel, control);
     return panel;
 }
 
-CanvasView* PlayWindow::MakeImage(const char* name, PlayControl control, QWidget* parent)
+widgets::CanvasView* PlayWindow::MakeImage(const char* name, PlayControl control, QWidget* parent)
 {
-    auto* image = new CanvasView(parent ? parent : this, QString::fromLatin1(name));
+    auto* image = new widgets::CanvasView(parent ? parent : this, QString::fromLatin1(name));
     Register(image, control);
     return image;
 }
@@ -94,21 +93,21 @@ void PlayWindow::BuildControls()
     grey.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     m_memo1->setPalette(grey);
 
-    const QFont tahoma = PixelFont("Tahoma", 11, true);
+    const QFont tahoma = widgets::PixelFont("Tahoma", 11, true);
     auto* panel3 = MakePanel("Panel3", PlayControl::Panel3);
-    panel3->setFont(PixelFont("MS Sans Serif", 11, true));
+    panel3->setFont(widgets::PixelFont("MS Sans Serif", 11, true));
     auto* panel5 = MakePanel("Panel5", PlayControl::Panel5);
     auto* panel6 = MakePanel("Panel6", PlayControl::Panel6);
     auto* panel8 = MakePanel("Panel8", PlayControl::Panel8);
-    for (Panel* panel : { panel5, panel6, panel8 })
+    for (widgets::Panel* panel : { panel5, panel6, panel8 })
         panel->setFont(tahoma);
     auto* panel7 = MakePanel("Panel7", PlayControl::Panel7);
-    panel7->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
+    panel7->setFont(widgets::PixelFont("Small Fonts", widgets::PixelSizeForPoints(7), true));
 
     auto* panel1 = MakePanel("Panel1", PlayControl::Panel1);
     panel1->SetColour(Qt::black);
-    panel1->SetBevel(Panel::Bevel::None);
-    m_image2 = new CanvasView(panel1, QStringLiteral("Image2"));
+    panel1->SetBevel(widgets::Panel::Bevel::None);
+    m_image2 = new widgets::CanvasView(panel1, QStringLiteral("Image2"));
     m_image2->setGeometry(0, 0, 73, 65);
     m_image2->SetStretch(true);
 
@@ -118,34 +117,34 @@ void PlayWindow::BuildControls()
     image3->setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto* bitBtn1 = MakeButton("BitBtn1", PlayControl::BitBtn1);
-    bitBtn1->setFont(PixelFont("MS Serif", 11));
+    bitBtn1->setFont(widgets::PixelFont("MS Serif", 11));
     QPalette navyText = bitBtn1->palette();
     navyText.setColor(QPalette::ButtonText, Navy);
     bitBtn1->setPalette(navyText);
     auto* bitBtn2 = MakeButton("BitBtn2", PlayControl::BitBtn2);
     auto* bitBtn3 = MakeButton("BitBtn3", PlayControl::BitBtn3);
     for (QPushButton* button : { bitBtn2, bitBtn3 })
-        button->setFont(NarrowFont(11)); // "Instrucciones" must fit 73 pixels
+        button->setFont(widgets::NarrowFont(11)); // "Instrucciones" must fit 73 pixels
     auto* bitBtn4 = MakeButton("BitBtn4", PlayControl::BitBtn4);
     bitBtn4->setText(QStringLiteral("X"));
-    bitBtn4->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
+    bitBtn4->setFont(widgets::PixelFont("Small Fonts", widgets::PixelSizeForPoints(7), true));
 
     auto* label1009 = MakePanel("label1009", PlayControl::Label1009);
     label1009->SetCaption(QStringLiteral("Game Over!"));
     label1009->SetColour(Navy);
     label1009->SetFontColour(Qt::red);
-    label1009->SetBevel(Panel::Bevel::None);
-    label1009->setFont(PixelFont("Tahoma", 37, true));
+    label1009->SetBevel(widgets::Panel::Bevel::None);
+    label1009->setFont(widgets::PixelFont("Tahoma", 37, true));
     auto* label1008 = MakePanel("label1008", PlayControl::Label1008);
-    label1008->setFont(PixelFont("Tahoma", 13));
+    label1008->setFont(widgets::PixelFont("Tahoma", 13));
     auto* label1010 = MakePanel("label1010", PlayControl::Label1010);
     label1010->SetColour(Qt::blue);
     label1010->SetFontColour(Qt::yellow);
-    label1010->setFont(PixelFont("Tahoma", 13, true));
+    label1010->setFont(widgets::PixelFont("Tahoma", 13, true));
     label1010->hide();
     auto* label1011 = MakePanel("label1011", PlayControl::Label1011);
     label1011->SetFontColour(Qt::yellow);
-    label1011->setFont(PixelFont("Tahoma", 16, true));
+    label1011->setFont(widgets::PixelFont("Tahoma", 16, true));
     label1011->hide();
 
     auto* panel4 = new InstructionsPanel(this);
@@ -177,7 +176,7 @@ void PlayWindow::ApplyPlace(QWidget* control, const Place& place)
     control->setGeometry(r);
     if (place.fontPoints != Place::Keep) {
         QFont font = control->font();
-        font.setPixelSize(PixelSizeForPoints(place.fontPoints));
+        font.setPixelSize(widgets::PixelSizeForPoints(place.fontPoints));
         control->setFont(font);
     }
 }
@@ -189,11 +188,14 @@ void PlayWindow::LayOutPlayWindow()
         ApplyPlace(m_controls[size_t(i)], PlaceOf(PlayControl(i), layoutCase));
     ApplyPlace(m_memo1, Memo1Place(layoutCase));
     ButtonAt(PlayControl::BitBtn4)->setVisible(XButtonShown(layoutCase));
-    Instructions()->SetBevel(
-        InstructionsBevelRaised(layoutCase) ? Panel::Bevel::Raised : Panel::Bevel::Lowered);
+    Instructions()->SetBevel(InstructionsBevelRaised(layoutCase) ? widgets::Panel::Bevel::Raised
+                                                                 : widgets::Panel::Bevel::Lowered);
     if (ImageAt(PlayControl::Image3)->Canvas().Width() != ImageAt(PlayControl::Image3)->width()
-        || ImageAt(PlayControl::Image3)->Canvas().Height() != ImageAt(PlayControl::Image3)->height())
-        ImageAt(PlayControl::Image3)->ResizeCanvas(ImageAt(PlayControl::Image3)->width(), ImageAt(PlayControl::Image3)->height());
+        || ImageAt(PlayControl::Image3)->Canvas().Height()
+            != ImageAt(PlayControl::Image3)->height())
+        ImageAt(PlayControl::Image3)
+            ->ResizeCanvas(
+                ImageAt(PlayControl::Image3)->width(), ImageAt(PlayControl::Image3)->height());
 
     const bool full = m_state.screenMode == ScreenMode::Full;
     if (windowFlags() != (full ? FullFlags : PartialFlags))
@@ -294,16 +296,19 @@ void PlayWindow::PaintDecoration()
     PaintWellFrame(ImageAt(PlayControl::Image12)->Canvas(), frame.width, frame.height, shades);
 
     const std::string_view name = OperationName(m_state.operation, m_state.language);
-    PanelAt(PlayControl::Panel3)->SetCaption(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    PanelAt(PlayControl::Panel3)
+        ->SetCaption(QString::fromUtf8(name.data(), qsizetype(name.size())));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(shades.mid));
+    colours.setColor(QPalette::Window, widgets::ToQColor(shades.mid));
     setPalette(colours);
     for (const PlateImage& image : PlateImages) {
-        CanvasView* plate = ImageAt(image.control);
+        widgets::CanvasView* plate = ImageAt(image.control);
         plate->ResizeCanvas(plate->width(), plate->height());
         PaintRaisedPlate(plate->Canvas(), shades);
     }
-    ImageAt(PlayControl::Image13)->ResizeCanvas(ImageAt(PlayControl::Image13)->width(), ImageAt(PlayControl::Image13)->height());
+    ImageAt(PlayControl::Image13)
+        ->ResizeCanvas(
+            ImageAt(PlayControl::Image13)->width(), ImageAt(PlayControl::Image13)->height());
     PaintNextBoxFrame(ImageAt(PlayControl::Image13)->Canvas(), shades);
 }
 
@@ -315,4 +320,4 @@ void PlayWindow::ClearSurfaces()
     m_image2->ResizeCanvas(m_image2->width(), m_image2->height()); // black all over
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The local time of day as the platform reports it, to the millisecond.
 struct TimeOfDay {
@@ -53,4 +53,4 @@ public:
     virtual void SystemBeep() = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -6,7 +6,7 @@
 #include "engine/core/panels.h"
 #include "engine/core/random.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 class WellRenderer;
 struct LevelState;
@@ -20,7 +20,7 @@ struct Engine {
     WellRenderer& render;
     Random& random;
     Panels& panels;
-    engine::Music& music;
+    Music& music;
 
     // The level being played: set by PlayLevel from its start until it returns, null
     // otherwise. A test player or a benchmark reads the falling cube and the well through
@@ -29,4 +29,4 @@ struct Engine {
     LevelState* current = nullptr;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/core/well.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 struct FallingCube {
     int16_t value = 0;
@@ -31,4 +31,4 @@ struct LevelState {
     int16_t dropStartRow = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

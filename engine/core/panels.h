@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The captioned controls the engine writes to.
 enum class Control {
@@ -40,4 +40,4 @@ public:
     virtual void SetGameOverMark(int mark) = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The speaker: a square-wave tone generator driven by a timer divisor of the
 // 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
@@ -21,4 +21,4 @@ public:
     void Silence() override { }
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 enum class CellKind : int16_t {
     Empty = 0,
@@ -76,4 +76,4 @@ int PlaceObstacles(Well& well, int level, const std::array<int16_t, 5>& obstacle
 // The row above which PlaceObstacles fills: the topmost obstacle row for the level.
 int ObstacleTopRow(int level, const std::array<int16_t, 5>& obstacleRelief);
 
-} // namespace sumstack
+} // namespace sumstack::engine

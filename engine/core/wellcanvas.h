@@ -23,6 +23,10 @@ struct Point {
     int y = 0;
 };
 
+} // namespace sumstack
+
+namespace sumstack::engine {
+
 // The two images the engine paints on, in logical pixels.
 enum class Canvas {
     Well, // Image3
@@ -55,4 +59,4 @@ public:
         = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include "engine/render/wellrenderer.h"
 #include "engine/rules/brickrows.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -57,4 +57,4 @@ int ClearBrickRows(
     return verdict.score;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

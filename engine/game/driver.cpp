@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -50,4 +50,4 @@ void RunGame(Engine& engine)
     engine.console.NoSound();
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // Plays one whole game from the starting level in AppState until the well fills up or
 // the game is aborted. Needs operation 1..4 and the starting level in level. Leaves the
@@ -58,4 +58,4 @@ bool CheckGameOver(Engine& engine, const Well& well);
 // flags as they are.
 void PressAnyKey(Engine& engine);
 
-} // namespace sumstack
+} // namespace sumstack::engine

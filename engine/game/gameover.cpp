@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -159,4 +159,4 @@ void PressAnyKey(Engine& engine)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

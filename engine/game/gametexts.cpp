@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string_view PressAnyKeyText(Language language)
     return ByLanguage(texts, language);
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

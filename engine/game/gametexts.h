@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The texts the level loop, the level end and the game over show, in the four languages.
 
@@ -20,4 +20,4 @@ std::string_view PressAnyKeyText(Language language);
 
 inline constexpr std::string_view GameOverText = "Game Over";
 
-} // namespace sumstack
+} // namespace sumstack::engine

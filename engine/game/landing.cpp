@@ -3,7 +3,7 @@
 #include "engine/render/wellrenderer.h"
 #include "engine/rules/stackrules.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -142,8 +142,8 @@ void ZapCube(Engine& engine, Well& well, int column, int row)
     console.NoSound();
 }
 
-int JudgeLanding(Engine& engine, LevelState& level, int column, int row, int value,
-    uint8_t lastKey, int dropStartRow)
+int JudgeLanding(Engine& engine, LevelState& level, int column, int row, int value, uint8_t lastKey,
+    int dropStartRow)
 {
     const LandingVerdict verdict
         = JudgeStack(engine.state.operation, level.well, column, row, value, lastKey, dropStartRow);
@@ -175,4 +175,4 @@ int JudgeLanding(Engine& engine, LevelState& level, int column, int row, int val
     return verdict.points;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // Judges the cube that has just landed at (column, row) and been written into the well
 // (see JudgeStack) and plays what the verdict brings, painting every change: a correct
@@ -11,8 +11,8 @@ namespace sumstack {
 // misplaced cube, the zap of a "*". Counts a correct stack in correctStacks and raises the
 // floor for the others. A correct stack whose effect runs over 0.8 s sets
 // TimingDisturbed. Returns the points the landing earns.
-int JudgeLanding(Engine& engine, LevelState& level, int column, int row, int value,
-    uint8_t lastKey, int dropStartRow);
+int JudgeLanding(Engine& engine, LevelState& level, int column, int row, int value, uint8_t lastKey,
+    int dropStartRow);
 
 // Removes a cube of value 1000 or more from (column, row) with its tone sequence. The
 // floor rise that follows is the caller's.
@@ -28,4 +28,4 @@ int ClearBrickRows(
 int CorrectStackTone(Operation operation, int i);
 int CorrectStackSteps(Operation operation);
 
-} // namespace sumstack
+} // namespace sumstack::engine

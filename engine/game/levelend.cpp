@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -226,4 +226,4 @@ bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int
     return true;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

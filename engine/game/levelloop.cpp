@@ -1,12 +1,12 @@
 #include "engine/game/game.h"
-#include "engine/rules/numbers.h"
 #include "engine/game/landing.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/rules/numbers.h"
 
 #include <array>
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -315,7 +315,8 @@ std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore)
     const LevelRules rules = RulesFor(state.operation);
     StartLevel(engine, ls, level);
     for (;;) {
-        ls.score = int16_t(ClearBrickRows(engine, level, totalScore, ls.raisedRows, ls.score, ls.well));
+        ls.score
+            = int16_t(ClearBrickRows(engine, level, totalScore, ls.raisedRows, ls.score, ls.well));
         if (CheckGameOver(engine, ls.well))
             return LevelOutcome { ls.score, true };
         int bonus = 0;
@@ -333,4 +334,4 @@ std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
     constexpr Rgb Black {};
@@ -44,7 +44,7 @@ namespace {
 }
 
 WellRenderer::WellRenderer(
-    AppState& state, WellCanvas& canvas, Panels& panels, Console& console, engine::Music& music)
+    AppState& state, WellCanvas& canvas, Panels& panels, Console& console, Music& music)
     : m_state(state)
     , m_canvas(canvas)
     , m_panels(panels)
@@ -269,4 +269,4 @@ void WellRenderer::RestartMusicIfDue()
     m_music.Play();
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

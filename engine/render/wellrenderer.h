@@ -4,12 +4,12 @@
 #include "engine/core/console.h"
 #include "engine/core/music.h"
 #include "engine/core/panels.h"
-#include "engine/core/wellcanvas.h"
 #include "engine/core/well.h"
+#include "engine/core/wellcanvas.h"
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The cell grid of the well canvas for one screen class and mode.
 struct CellGeometry {
@@ -70,7 +70,7 @@ inline constexpr int NextBoxHeight = 65;
 class WellRenderer {
 public:
     WellRenderer(
-        AppState& state, WellCanvas& canvas, Panels& panels, Console& console, engine::Music& music);
+        AppState& state, WellCanvas& canvas, Panels& panels, Console& console, Music& music);
 
     CellGeometry Geometry() const;
 
@@ -109,7 +109,7 @@ private:
     WellCanvas& m_canvas;
     Panels& m_panels;
     Console& m_console;
-    engine::Music& m_music;
+    Music& m_music;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

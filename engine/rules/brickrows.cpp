@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -64,4 +64,4 @@ int RemoveBrickRow(Well& well, const BrickRowRemoval& removal)
     return start;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // A row removed by the brick-row rule: a full Brick row goes with the row under it, a
 // full Floor row alone.
@@ -35,4 +35,4 @@ BrickRowsVerdict ScanBrickRows(int level, int raisedRows, int levelScore, const 
 // lowest row that moved (below 3 nothing moved; rows 1 and 2 are emptied in any case).
 int RemoveBrickRow(Well& well, const BrickRowRemoval& removal);
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -162,8 +162,7 @@ WellTops FindTops(const Well& well)
     return tops;
 }
 
-int NextNumber(
-    Operation operation, int level, int levelsPlayed, const Well& well, Random& random)
+int NextNumber(Operation operation, int level, int levelsPlayed, const Well& well, Random& random)
 {
     assert(operation != Operation::None);
     const NumberRange range = RangeFor(operation, level, levelsPlayed);
@@ -175,4 +174,4 @@ int NextNumber(
     return RandomNumber(operation, random, range, well, pairs);
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The number range a random cube is drawn from. Dividing uses two ranges.
 struct NumberRange {
@@ -54,7 +54,6 @@ WellTops FindTops(const Well& well);
 // The number of the next cube of the operation at the level, with levelsPlayed levels
 // played in this game (this one included), from the current well. Every random draw
 // comes from random.
-int NextNumber(
-    Operation operation, int level, int levelsPlayed, const Well& well, Random& random);
+int NextNumber(Operation operation, int level, int levelsPlayed, const Well& well, Random& random);
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -78,4 +78,4 @@ void SettleStack(Well& well, int column, int row, Verdict verdict)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // What becomes of a cube that has just landed.
 enum class Verdict {
@@ -46,4 +46,4 @@ bool StackCorrect(Operation operation, int top, int middle, int bottom);
 // multiple of middle; on a middle of zero the landing cube is always removed.
 bool TwoStackRemoves(Operation operation, int top, int middle);
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -22,7 +22,7 @@ class ToneScheduler;
 // "disk" writes the float samples to the file SDL_DISKAUDIOFILE). When the audio subsystem
 // cannot start or no device can be opened, the speaker stays closed and does nothing: the game
 // runs silently and otherwise normally.
-class SdlSpeaker final : public Speaker {
+class SdlSpeaker final : public engine::Speaker {
 public:
     static constexpr int RequestedRate = 48000;
     static constexpr int RequestedSamples = 256;

@@ -8,7 +8,7 @@
 
 namespace sumstack {
 
-QtConsole::QtConsole(Speaker& speaker)
+QtConsole::QtConsole(engine::Speaker& speaker)
     : m_speaker(speaker)
 {
     m_clock.start();
@@ -18,10 +18,10 @@ QtConsole::QtConsole(Speaker& speaker)
 
 uint32_t QtConsole::TickCount() { return static_cast<uint32_t>(m_clock.elapsed()); }
 
-TimeOfDay QtConsole::LocalTime()
+engine::TimeOfDay QtConsole::LocalTime()
 {
     const QTime now = QTime::currentTime();
-    return TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
+    return engine::TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
         uint16_t(now.msec()) };
 }
 

@@ -11,20 +11,20 @@ namespace sumstack {
 // The console on the real machine: Qt's event processing, a steady millisecond tick and
 // the local time of day. Waiting sleeps in the event loop until a window message or a
 // precise timer armed at the deadline wakes it.
-class QtConsole : public ConsoleDevice {
+class QtConsole : public engine::ConsoleDevice {
 public:
-    explicit QtConsole(Speaker& speaker);
+    explicit QtConsole(engine::Speaker& speaker);
 
     uint32_t TickCount() override;
-    TimeOfDay LocalTime() override;
+    engine::TimeOfDay LocalTime() override;
     void ProcessMessages() override;
     void WaitForMessages(uint32_t deadline) override;
     void SleepUntil(uint32_t deadline) override;
-    Speaker& GetSpeaker() override { return m_speaker; }
+    engine::Speaker& GetSpeaker() override { return m_speaker; }
     void SystemBeep() override;
 
 private:
-    Speaker& m_speaker;
+    engine::Speaker& m_speaker;
     QElapsedTimer m_clock;
     QTimer m_wakeUp;
 };

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 CanvasView::CanvasView(QWidget* parent, const QString& name)
     : QWidget(parent)
@@ -27,4 +27,4 @@ void CanvasView::paintEvent(QPaintEvent*)
         painter.drawImage(QPoint(0, 0), m_canvas.Image());
 }
 
-} // namespace sumstack
+} // namespace sumstack::widgets

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 // An image control: shows what was painted on its canvas and keeps it until painted
 // over. The canvas has logical pixels; the view paints it stretched over its own area.
@@ -30,4 +30,4 @@ private:
     bool m_stretch = false;
 };
 
-} // namespace sumstack
+} // namespace sumstack::widgets

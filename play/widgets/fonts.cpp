@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 void InstallFontSubstitutions()
 {
@@ -38,4 +38,4 @@ QFont NarrowFont(int pixels, bool bold)
     return font;
 }
 
-} // namespace sumstack
+} // namespace sumstack::widgets

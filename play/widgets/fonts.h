@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 // Makes the families the game names ("Verdana", "Tahoma", "MS Sans Serif", "MS Serif",
 // "Small Fonts") resolve to the DejaVu fonts every Linux desktop has, so texts keep their
@@ -21,5 +21,4 @@ QFont PixelFont(const char* family, int pixels, bool bold = false);
 // face runs wider than the design's font.
 QFont NarrowFont(int pixels, bool bold = false);
 
-
-} // namespace sumstack
+} // namespace sumstack::widgets

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 namespace {
 
@@ -135,7 +135,7 @@ void ImageCanvas::FillPolygon(std::span<const Point> points, Rgb colour)
     }
 }
 
-void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const TextStyle& style)
+void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const engine::TextStyle& style)
 {
     if (m_image.isNull() || utf8.empty())
         return;
@@ -150,4 +150,4 @@ void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const TextStyle&
     painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), text);
 }
 
-} // namespace sumstack
+} // namespace sumstack::widgets

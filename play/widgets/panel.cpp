@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 Panel::Panel(QWidget* parent, const QString& name)
     : QWidget(parent)
@@ -64,4 +64,4 @@ void Panel::paintEvent(QPaintEvent*)
     painter.drawLine(0, b, r, b);
 }
 
-} // namespace sumstack
+} // namespace sumstack::widgets

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 // A captioned panel: a coloured rectangle with its caption centred (blanks kept) and an
 // optional one-pixel bevel along its outer edge, as the play window's panels look.
@@ -35,4 +35,4 @@ private:
     Bevel m_bevel = Bevel::Raised;
 };
 
-} // namespace sumstack
+} // namespace sumstack::widgets

@@ -15,6 +15,9 @@
 #include <cstring>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,10 @@
-#include "tests/support/rulesbench.h"
 #include "engine/game/landing.h"
+#include "tests/support/rulesbench.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -159,7 +160,8 @@ TEST(BrickRowsTest, scanDepthDependsOnLevelAndRaisedRows)
             "# # # # # # # # #",
         });
         int16_t levelScore = 0;
-        levelScore = int16_t(ClearBrickRows(bench.engine, d.level, 0, d.raisedRows, levelScore, bench.level.well));
+        levelScore = int16_t(
+            ClearBrickRows(bench.engine, d.level, 0, d.raisedRows, levelScore, bench.level.well));
         EXPECT_EQ(levelScore, d.points) << "level " << d.level << ", raised " << d.raisedRows;
     }
 }

@@ -1,9 +1,10 @@
-#include "tests/support/rulesbench.h"
 #include "engine/game/landing.h"
+#include "tests/support/rulesbench.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

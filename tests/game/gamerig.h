@@ -1,18 +1,20 @@
 #pragma once
 
-#include "tools/harness/autoplayer.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
+#include "engine/render/wellrenderer.h"
 #include "tests/game/recordingsurface.h"
 #include "tests/support/virtualconsole.h"
-#include "engine/render/wellrenderer.h"
+#include "tools/harness/autoplayer.h"
 
 #include <functional>
 #include <initializer_list>
 #include <string_view>
 
 namespace sumstack::testing {
+
+using namespace sumstack::engine;
 
 // Everything a game needs, on the virtual console and the recording surface.
 struct GameRig {

@@ -1,10 +1,11 @@
-#include "tests/support/rulesbench.h"
 #include "engine/game/landing.h"
 #include "tests/rules/stackcases.h"
+#include "tests/support/rulesbench.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 using namespace sumstack::testing::stackcases;
 
@@ -27,7 +28,6 @@ int FirstTone(Operation operation, Outcome outcome)
     }
     return 0;
 }
-
 
 class StackRuleTest : public ::testing::TestWithParam<StackCase> { };
 

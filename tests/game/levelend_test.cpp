@@ -6,6 +6,7 @@
 #include <algorithm>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

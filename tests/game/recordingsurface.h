@@ -10,6 +10,8 @@
 
 namespace sumstack::testing {
 
+using namespace sumstack::engine;
+
 // The play window's canvas, panels and music for the engine, keeping no pictures but
 // remembering, in order, everything the engine did to the captioned controls, every
 // rectangle it filled on the well and the music's stops and rewinds. Cheap enough for

@@ -2,10 +2,10 @@
 
 #include "engine/core/console.h"
 #include "engine/core/music.h"
+#include "play/playwindow.h"
 #include "play/widgets/canvasview.h"
 #include "play/widgets/fonts.h"
 #include "play/widgets/panel.h"
-#include "play/playwindow.h"
 #include "tests/support/virtualconsole.h"
 
 #include <QApplication>
@@ -21,6 +21,10 @@
 #include <vector>
 
 namespace sumstack::testing {
+
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 
 // The music as the play window drives it, call by call.
 struct RecordingMusic : engine::Music {

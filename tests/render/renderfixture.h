@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/wellrenderer.h"
 #include "tests/support/imagesurface.h"
 #include "tests/support/virtualconsole.h"
-#include "engine/render/wellrenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,10 @@
 #include <ostream>
 
 namespace sumstack {
+
+// The render tests speak the engine's and the widgets' names unqualified.
+using namespace sumstack::engine;
+using namespace sumstack::widgets;
 
 inline std::ostream& operator<<(std::ostream& out, Rgb c)
 {

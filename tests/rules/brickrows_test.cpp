@@ -7,6 +7,7 @@
 #include <vector>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -46,19 +47,19 @@ const ScanCase ScanCases[] = {
         { "6 . . . . . . . .", "5 7 . . . . . . 2", "B1 B B B B B B B B", "B2 B B B B B B B B" }, 5,
         0, 5, true, 13, { { 18, false, 5 } }, { "5 7 . . . . . . 2", "6 . . . . . . . ." } },
     { "marksCarryOverToTheRowsBelow",
-        { "4 . . . . . . . .", "B B B B B B B B B", "B B B B B B B B B", "X X X X X X X X X" },
-        18, 0, 0, true, 24, { { 17, false, 0 } }, { "X X X X X X X X X", "4 . . . . . . . ." } },
+        { "4 . . . . . . . .", "B B B B B B B B B", "B B B B B B B B B", "X X X X X X X X X" }, 18,
+        0, 0, true, 24, { { 17, false, 0 } }, { "X X X X X X X X X", "4 . . . . . . . ." } },
     { "floorRowGoesAlone",
-        { "B B B B B B B B B", "B B B B B B B B B", "# # # # # # # # #", "7 . . . . . . . ." },
-        18, 0, 0, true, 32, { { 16, false, 0 }, { 18, true, 16 } }, { "7 . . . . . . . ." } },
+        { "B B B B B B B B B", "B B B B B B B B B", "# # # # # # # # #", "7 . . . . . . . ." }, 18,
+        0, 0, true, 32, { { 16, false, 0 }, { 18, true, 16 } }, { "7 . . . . . . . ." } },
     { "pairsAtDifferentHeights",
         { ". . . . . . . . B", ". . . . . . . . B", "B B B B B B B B B", "B B B B B B B B B" }, 3,
         0, 0, true, 8, { { 18, false, 0 } }, { ". . . . . . . . B", ". . . . . . . . B" } },
-    { "eightColumnsAreNotEnough", { "B B B B B B B B .", "B B B B B B B B 3" }, 5, 0, 3, true,
-        3, {}, { "B B B B B B B B 3", "B B B B B B B B ." } },
+    { "eightColumnsAreNotEnough", { "B B B B B B B B .", "B B B B B B B B 3" }, 5, 0, 3, true, 3,
+        {}, { "B B B B B B B B 3", "B B B B B B B B ." } },
     { "raisedFloorShortensTheScan",
-        { "B B B B B B B B B", "B B B B B B B B B", "# # # # # # # # #" }, 17, 2, 0, true, 0,
-        {}, { "# # # # # # # # #", "B B B B B B B B B", "B B B B B B B B B" } },
+        { "B B B B B B B B B", "B B B B B B B B B", "# # # # # # # # #" }, 17, 2, 0, true, 0, {},
+        { "# # # # # # # # #", "B B B B B B B B B", "B B B B B B B B B" } },
     { "levelEighteenScansOneRowMore",
         { "B B B B B B B B B", "B B B B B B B B B", "# # # # # # # # #" }, 18, 1, 0, true, 16,
         { { 17, false, 0 } }, { "# # # # # # # # #" } },

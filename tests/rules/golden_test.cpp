@@ -7,6 +7,7 @@
 #include <vector>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

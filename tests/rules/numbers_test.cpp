@@ -1,6 +1,6 @@
-#include "engine/rules/numbers.h"
 #include "engine/core/levelstate.h"
 #include "engine/core/random.h"
+#include "engine/rules/numbers.h"
 #include "tests/support/wellpicture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <set>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

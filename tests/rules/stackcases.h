@@ -10,6 +10,8 @@
 
 namespace sumstack::testing::stackcases {
 
+using namespace sumstack::engine;
+
 constexpr Operation Add = Operation::Adding;
 constexpr Operation Sub = Operation::Subtracting;
 constexpr Operation Mul = Operation::Multiplying;
@@ -34,7 +36,6 @@ struct StackCase {
 };
 
 inline void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
-
 
 inline const StackCase StackCases[] = {
     // name, operation, before, drop start, last key -> outcome, points, floor rows, after

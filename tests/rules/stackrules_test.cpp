@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 using namespace sumstack::testing::stackcases;
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/imagecanvas.h"
 #include "engine/core/music.h"
 #include "engine/core/panels.h"
 #include "engine/core/wellcanvas.h"
+#include "play/widgets/imagecanvas.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace sumstack::testing {
+
+using namespace sumstack::engine;
+using namespace sumstack::widgets;
 
 // What the engine last did to one captioned control.
 struct ControlState {

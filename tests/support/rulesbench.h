@@ -5,9 +5,9 @@
 #include "engine/core/music.h"
 #include "engine/core/panels.h"
 #include "engine/core/wellcanvas.h"
+#include "engine/render/wellrenderer.h"
 #include "tests/support/virtualconsole.h"
 #include "tests/support/wellpicture.h"
-#include "engine/render/wellrenderer.h"
 
 #include <initializer_list>
 #include <map>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace sumstack::testing {
+
+using namespace sumstack::engine;
 
 // A play surface without Qt: rectangles are painted into a colour grid per canvas (enough
 // to read the face of any cell), polygons and texts are only counted, captions are kept.

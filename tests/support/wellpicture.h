@@ -8,6 +8,8 @@
 
 namespace sumstack::testing {
 
+using namespace sumstack::engine;
+
 // Wells as pictures. A token per cell: "." Empty, "#" Floor, "X" Obstacle, "B" or "B12" a
 // Brick (with its kept value), a number a number cube of its colour class.
 Cell CellFromToken(std::string_view token);

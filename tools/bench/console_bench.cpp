@@ -15,6 +15,8 @@
 #include <cstdio>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -23,6 +23,8 @@
 #include <optional>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using Clock = std::chrono::steady_clock;
 
 namespace {

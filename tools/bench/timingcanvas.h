@@ -6,6 +6,8 @@
 
 namespace sumstack::bench {
 
+using namespace sumstack::engine;
+
 // Forwards every paint to the play window's canvas and adds up the time spent painting
 // the well, so a benchmark can tell what one fall step's erase and draw cost.
 class TimingCanvas : public WellCanvas {

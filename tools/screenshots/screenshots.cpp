@@ -23,6 +23,8 @@
 #include <cstring>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 
 int main(int argc, char* argv[])
 {
