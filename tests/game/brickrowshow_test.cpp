@@ -1,5 +1,5 @@
 #include "engine/game/landing.h"
-#include "tests/support/rulesbench.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::string Row(const Well& well, int row)
 }
 
 // The painted face of every cell must follow the well after rows were moved.
-void ExpectPaintedAsWell(const RulesBench& bench)
+void ExpectPaintedAsWell(const GameRig& bench)
 {
     for (int c = 1; c <= WellColumns; ++c) {
         for (int r = 1; r <= 19; ++r)
@@ -31,7 +31,7 @@ void ExpectPaintedAsWell(const RulesBench& bench)
 // a wrong start row or shift would leave bricks behind or lose the cubes above.
 TEST(BrickRowsTest, nineBrickPairsAtTheBottomRemoveTwoRows)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.level.well = WellFromPicture({
         "6 . . . . . . . .",
         "5 7 . . . . . . 2",
@@ -56,7 +56,7 @@ TEST(BrickRowsTest, nineBrickPairsAtTheBottomRemoveTwoRows)
 TEST(BrickRowsTest, removedRowCountsTheScoreUpWithTones)
 {
     for (uint8_t slow : { 0, 1 }) {
-        RulesBench bench(Operation::Adding);
+        GameRig bench(Operation::Adding);
         bench.state.slowMachine = slow;
         bench.level.well = WellFromPicture({ "B B B B B B B B B", "B B B B B B B B B" });
         int16_t levelScore = 0;
@@ -84,7 +84,7 @@ TEST(BrickRowsTest, removedRowCountsTheScoreUpWithTones)
 // full brick row is removed and counted up.
 TEST(BrickRowsTest, marksCarryOverToTheRowsBelow)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.level.well = WellFromPicture({
         "4 . . . . . . . .",
         "B B B B B B B B B",
@@ -106,7 +106,7 @@ TEST(BrickRowsTest, marksCarryOverToTheRowsBelow)
 // Pairs standing at different heights complete the marks on the lowest row.
 TEST(BrickRowsTest, pairsAtDifferentHeightsCount)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.level.well = WellFromPicture({
         ". . . . . . . . B",
         ". . . . . . . . B",
@@ -125,7 +125,7 @@ TEST(BrickRowsTest, pairsAtDifferentHeightsCount)
 TEST(BrickRowsTest, anIncompleteSetScoresNothing)
 {
     for (const char* last : { ". . . . . . . . .", "7 . . . . . . . ." }) {
-        RulesBench bench(Operation::Adding);
+        GameRig bench(Operation::Adding);
         bench.level.well = WellFromPicture({ "B B B B B B B B B", last });
         if (std::string(last)[0] == '.')
             PutColumn(bench.level.well, 9, "3 B B");
@@ -153,7 +153,7 @@ TEST(BrickRowsTest, scanDepthDependsOnLevelAndRaisedRows)
     };
     for (const Depth d :
         { Depth { 17, 1, 8 }, Depth { 18, 1, 16 }, Depth { 17, 2, 0 }, Depth { 18, 2, 8 } }) {
-        RulesBench bench(Operation::Adding);
+        GameRig bench(Operation::Adding);
         bench.level.well = WellFromPicture({
             "B B B B B B B B B",
             "B B B B B B B B B",
@@ -169,7 +169,7 @@ TEST(BrickRowsTest, scanDepthDependsOnLevelAndRaisedRows)
 // With the floor raised to the top nothing is scanned; the window is still served.
 TEST(BrickRowsTest, noRowsToScanOnlyHandlesMessages)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.level.well = WellFromPicture({ "B B B B B B B B B", "B B B B B B B B B" });
     int16_t levelScore = 0;
     const int before = bench.device.ProcessCount();
@@ -182,7 +182,7 @@ TEST(BrickRowsTest, noRowsToScanOnlyHandlesMessages)
 // A full floor row met while all marks are set goes alone: the rows above come down one.
 TEST(BrickRowsTest, fullFloorRowIsRemovedAlone)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.level.well = WellFromPicture({
         "B B B B B B B B B",
         "B B B B B B B B B",

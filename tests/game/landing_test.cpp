@@ -1,6 +1,6 @@
 #include "engine/game/landing.h"
 #include "tests/rules/stackcases.h"
-#include "tests/support/rulesbench.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class StackRuleTest : public ::testing::TestWithParam<StackCase> { };
 TEST_P(StackRuleTest, landingIsJudgedByTheOperationsRule)
 {
     const StackCase& c = GetParam();
-    RulesBench bench(c.operation);
+    GameRig bench(c.operation);
     const int row = PutColumn(bench.level.well, 5, c.before);
     bench.PaintWell();
     const int value = bench.level.well.at(5, row).value;

@@ -1,5 +1,5 @@
 #include "engine/game/game.h"
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 

@@ -4,24 +4,35 @@
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
 #include "engine/render/wellrenderer.h"
-#include "tests/game/recordingsurface.h"
+#include "tests/support/recordingsurface.h"
 #include "tests/support/virtualconsole.h"
+#include "tests/support/wellpicture.h"
 #include "tools/harness/autoplayer.h"
 
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace sumstack::testing {
 
 using namespace sumstack::engine;
 
-// Everything a game needs, on the virtual console and the recording surface.
+// The one engine of the tests: the state, the virtual console, the recording surface (its
+// canvas, panels and music), the painter and the generator. A whole game or level runs on
+// it (RunGame, PlayOneLevel, with Level() the level being played); a single rule's effect
+// runs on its own `level`, a level state the test arranges.
 struct GameRig {
     explicit GameRig(TimeOfDay start = { 10, 0, 0, 0 })
+        : GameRig(Operation::Adding, start)
+    {
+    }
+
+    explicit GameRig(Operation operation, TimeOfDay start = { 10, 0, 0, 0 })
         : device(start)
     {
-        state.operation = Operation::Adding;
+        state.operation = operation;
+        InitWell(level.well);
     }
 
     // The level being played, or null between levels.
@@ -37,8 +48,16 @@ struct GameRig {
         });
     }
 
-    // Plays one level as the driver would start it, in the first level of a game.
+    // Plays one level as the driver would start it, in the first level of a game, and
+    // leaves its outcome in levelScore and gameOver.
     void PlayOneLevel(int level);
+
+    // Paints every cell of `level`'s well as the level loop would have painted it.
+    void PaintWell();
+    // The colour at the middle of a cell of the well canvas.
+    Rgb CellFace(int column, int row) const;
+    // The face a cell shows when the painting matches the well: black for Empty.
+    Rgb ExpectedFace(const Cell& cell) const;
 
     AppState state;
     VirtualConsole device;
@@ -47,6 +66,7 @@ struct GameRig {
     WellRenderer render { state, surface, surface, console, surface };
     Random random;
     Engine engine { state, console, render, random, surface, surface };
+    LevelState level;
 };
 
 // The player of the benchmarks on the rig's virtual clock: it presses one key at a time,
@@ -59,11 +79,14 @@ inline harness::AutoPlayer MakePlayer(GameRig& rig, uint64_t intervalMs = 20)
         rig.engine, [&rig] { return rig.device.Now(); }, intervalMs);
 }
 
-// Writes rows of a well picture ending at row 19: '.' empty, '#' Brick, 'o' Obstacle,
-// 'F' Floor, a digit a number cube of that value.
-void Paint(Well& well, std::initializer_list<std::string_view> rows);
-
 int CountEmptyRows(const Well& well);
+
+// The divisor the speaker is programmed with for a tone of hz.
+uint16_t Divisor(int hz);
+// The divisors of a tone sequence in Hz, 0 standing for silence.
+std::vector<uint16_t> Divisors(const std::vector<int>& hz);
+// The divisors the speaker was given, 0 for each silence.
+std::vector<uint16_t> RecordedDivisors(const std::vector<ToneEvent>& events);
 
 using harness::TopRow;
 

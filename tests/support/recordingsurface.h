@@ -12,10 +12,11 @@ namespace sumstack::testing {
 
 using namespace sumstack::engine;
 
-// The play window's canvas, panels and music for the engine, keeping no pictures but
-// remembering, in order, everything the engine did to the captioned controls, every
-// rectangle it filled on the well and the music's stops and rewinds. Cheap enough for
-// whole games.
+// The play window's canvas, panels and music for the engine, without Qt. It remembers, in
+// order, everything the engine did to the captioned controls, every rectangle it filled on
+// the well and the music's stops and rewinds, and paints the rectangles into a colour grid
+// per canvas (enough to read the face of any cell; polygons and texts are only counted).
+// Cheap enough for whole games.
 class RecordingSurface : public WellCanvas, public Panels, public engine::Music {
 public:
     enum class What { Caption, Colour, FontColour, FontSize, Visible };
@@ -35,6 +36,8 @@ public:
 
     const std::vector<ControlEvent>& Events() const { return m_events; }
     const std::vector<Rect>& WellFills() const { return m_wellFills; }
+    // The colour a rectangle last gave the logical pixel; black where none was filled.
+    Rgb Pixel(Canvas canvas, int x, int y) const;
     int NextFills() const { return m_nextFills; }
     bool IsVisible(Control control) const;
     Rgb FontColourOf(Control control) const;
@@ -45,8 +48,8 @@ public:
     std::vector<std::string> CaptionsOf(Control control) const;
 
     void FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour) override;
-    void FillPolygon(Canvas, std::span<const Point>, Rgb) override { }
-    void DrawText(Canvas, int, int, std::string_view, const TextStyle&) override { }
+    void FillPolygon(Canvas, std::span<const Point>, Rgb) override { ++m_polygons; }
+    void DrawText(Canvas, int, int, std::string_view, const TextStyle&) override { ++m_texts; }
     void SetCaption(Control control, std::string_view utf8) override;
     std::string Caption(Control control) const override;
     void SetColour(Control control, Rgb background) override;
@@ -67,6 +70,12 @@ private:
     std::map<Control, bool> m_visible;
     std::map<Control, Rgb> m_fontColours;
     std::vector<Rect> m_wellFills;
+    static constexpr int GridWidth = 400;
+    static constexpr int GridHeight = 560;
+    std::vector<Rgb> m_wellGrid = std::vector<Rgb>(GridWidth * GridHeight);
+    std::vector<Rgb> m_nextGrid = std::vector<Rgb>(GridWidth * GridHeight);
+    int m_polygons = 0;
+    int m_texts = 0;
     int m_nextFills = 0;
     int m_gameOverMark = 0;
     int m_musicStops = 0;
