@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     AppState& state = session.State();
     state.operation = Operation::Adding;
     Console& console = session.GetConsole();
+    session.Play().SetGameRunner({}); // the window only waits: the waits are measured here
     session.Play().show();
     console.PumpDelay(500); // let the window appear and paint
 
