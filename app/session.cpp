@@ -8,6 +8,7 @@
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "scores/datafile.h"
+#include "scores/window/highscorewindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,12 +18,12 @@ namespace sumstack::app {
 
 namespace {
 
-ScreenClass MeasureScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(800, 600);
-    return play::SnapScreenClass(size.width(), size.height());
-}
+    ScreenClass MeasureScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize(800, 600);
+        return play::SnapScreenClass(size.width(), size.height());
+    }
 
 } // namespace
 
@@ -83,6 +84,8 @@ void Session::BuildWindows()
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
     m_playWindow->SetGameRunner([this] { engine::RunGame(*m_engine); });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
 }
 
 std::optional<std::string> Session::Save()
@@ -102,6 +105,9 @@ int Session::Run()
     }
     CreateWindows();
     QApplication::exec();
+    // However the loop ended, a name being typed is kept with the tables.
+    if (m_highScoreWindow)
+        m_highScoreWindow->CommitPendingEntry();
     if (const auto error = Save()) {
         ShowFatalError(*error);
         return 1;
@@ -117,11 +123,14 @@ void Session::ShowPlayWindow()
     m_playWindow->show();
 }
 
-void Session::ShowHighScores() { QCoreApplication::exit(0); }
+// After a game HighScoreSingleTable is 1 and the table of Operation opens with the
+// game's result; the main menu's high-scores button sets it to 0 to browse the tables.
+void Session::ShowHighScores() { m_highScoreWindow->Open(); }
 
 void Session::ShowInformation(int) { }
 
-void Session::BringMainMenuToFront() { }
+// Until the main menu exists, the program ends where it would return to it.
+void Session::BringMainMenuToFront() { QCoreApplication::exit(0); }
 
 void Session::BringSplashToFront() { }
 

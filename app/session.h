@@ -23,6 +23,10 @@ namespace sumstack::play {
 class PlayWindow;
 }
 
+namespace sumstack::scores {
+class HighScoreWindow;
+}
+
 namespace sumstack::app {
 
 // The composition root of one run of the program: the state, the score book, the devices,
@@ -65,6 +69,7 @@ public:
     engine::Console& GetConsole() { return m_console; }
     engine::Engine& GetEngine() { return *m_engine; }
     play::PlayWindow& Play() { return *m_playWindow; }
+    scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -86,6 +91,7 @@ private:
     scores::ScoreBook m_book;
     engine::Random m_random;
     std::unique_ptr<play::PlayWindow> m_playWindow;
+    std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<engine::WellRenderer> m_renderer;
     std::unique_ptr<engine::Engine> m_engine;
 };

@@ -51,6 +51,16 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
+    // The game over, the high-score window opens; Enter leaves it and, with no main menu
+    // to return to, ends the program.
+    void LeaveHighScores()
+    {
+        const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores");
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
+        x.Tool("xdotool", { "windowactivate", "--sync", scores });
+        x.Tool("xdotool", { "key", "--window", scores, "Return" });
+    }
+
     // Waits for the error box, reads nothing from it but its existence, and dismisses it.
     void DismissErrorBox()
     {
@@ -107,6 +117,7 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
+    LeaveHighScores();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
@@ -166,6 +177,7 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
+    LeaveHighScores();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
 }

@@ -129,6 +129,7 @@ int main(int argc, char* argv[])
         wallMs = MsBetween(wallStart, Clock::now());
         cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
     });
+    window.SetHighScoreHook([] { QCoreApplication::exit(0); }); // the figures are all it wants
     session.ShowPlayWindow();
     app.exec();
 

@@ -84,6 +84,8 @@ int main(int argc, char* argv[])
         state.level = int16_t(startLevel);
         RunGame(engine);
     });
+    // The picture is all this tool wants: the end of the game ends it.
+    window.SetHighScoreHook([] { QCoreApplication::exit(0); });
     session.ShowPlayWindow();
     app.exec();
     if (!saved) {
