@@ -35,7 +35,6 @@ namespace {
         return op >= 1 && op <= 4;
     }
 
-    int LanguageIndex(Language language) { return static_cast<int>(language) - 1; }
 }
 
 KeyPicture::KeyPicture(QWidget* parent, const QString& name, Arrow arrow)
@@ -116,13 +115,13 @@ void InstructionsPanel::Fill(Operation operation, Language language, ColourSchem
     PaintExample(Example(operation), operation, scheme);
     show();
     raise();
-    const int column = LanguageIndex(language);
-    if (column < 0 || column > 3)
-        return;
+    // In a language outside the four the labels keep what they show.
     const InstructionTable& table = *InstructionTableFor(operation);
     for (size_t i = 0; i < m_labels.size(); ++i) {
-        const std::string_view text = table[i][size_t(column)];
-        m_labels[i]->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        const auto text = TextFor(table[i], language);
+        if (!text)
+            return;
+        m_labels[i]->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
         m_labels[i]->adjustSize();
     }
 }

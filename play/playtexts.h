@@ -21,7 +21,7 @@ struct PlayTexts {
 };
 
 // A language outside 1..4 reads as English.
-const PlayTexts& PlayTextsFor(Language language);
+PlayTexts PlayTextsFor(Language language);
 
 // The name of the operation shown in Panel3; empty for no operation.
 std::string_view OperationName(Operation operation, Language language);

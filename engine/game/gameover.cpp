@@ -1,6 +1,6 @@
 #include "engine/game/game.h"
-#include "engine/game/gametexts.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/render/welltexts.h"
 
 #include <array>
 
@@ -108,7 +108,7 @@ bool CheckGameOver(Engine& engine, const Well& well)
     state.timingDisturbed = 0;
     // From now on the play window's next action ends the game instead of pausing it.
     panels.SetGameOverMark(GameOverTag);
-    panels.SetCaption(Control::PauseButton, ProceedCaption(state.language));
+    panels.SetCaption(Control::PauseButton, TextOrEnglish(welltext::Proceed, state.language));
     engine.console.ProcessMessages();
     if (Deactivated(engine))
         return true;
@@ -137,7 +137,7 @@ void PressAnyKey(Engine& engine)
     panels.SetColour(Control::PressKeyLabel, mid);
     panels.SetVisible(Control::PressKeyLabel, true);
     panels.SetFontColour(Control::PressKeyLabel, Yellow);
-    panels.SetCaption(Control::PressKeyLabel, PressAnyKeyText(state.language));
+    panels.SetCaption(Control::PressKeyLabel, TextOrEnglish(welltext::PressAnyKey, state.language));
     engine.console.ProcessMessages();
     panels.SetVisible(Control::GameOverLabel, true);
 

@@ -1,6 +1,6 @@
 #include "engine/game/game.h"
-#include "engine/game/gametexts.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/render/welltexts.h"
 
 #include <array>
 

@@ -1,29 +1,13 @@
 #include "engine/render/wellrenderer.h"
 
+#include "engine/render/welltexts.h"
+
 #include <array>
 
 namespace sumstack::engine {
 
 namespace {
     constexpr Rgb Black {};
-
-    int LanguageIndex(Language language)
-    {
-        const int i = static_cast<int>(language) - 1;
-        return i >= 0 && i < 4 ? i : 0;
-    }
-
-    template <typename T> const T& ByLanguage(const std::array<T, 4>& texts, Language language)
-    {
-        return texts[LanguageIndex(language)];
-    }
-
-    constexpr std::array<const char*, 4> PauseTexts { "&Pause", "&Pausa", "&Pauze", "&Pauze" };
-
-    bool IsPauseText(const std::string& caption)
-    {
-        return caption == "&Pause" || caption == "&Pausa" || caption == "&Pauze";
-    }
 
     struct Box {
         int x0, y0, x1, y1; // corners included
@@ -89,8 +73,8 @@ void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
 {
     if (m_state.musicOn == 1)
         RestartMusicIfDue();
-    if (!IsPauseText(m_panels.Caption(Control::PauseButton)))
-        m_panels.SetCaption(Control::PauseButton, ByLanguage(PauseTexts, m_state.language));
+    if (!IsPauseCaption(m_panels.Caption(Control::PauseButton)))
+        m_panels.SetCaption(Control::PauseButton, TextOrEnglish(welltext::Pause, m_state.language));
     DrawCell(kind, column, row);
     if (value < 1 || !IsDrawnCell(column, row))
         return;
@@ -156,11 +140,8 @@ void WellRenderer::ShowNext(int n)
 
 void WellRenderer::ShowLevel(int n)
 {
-    static constexpr std::array<const char*, 4> words {
-        "Level: ", "Nivel: ", "Niveau: ", "Nivo: "
-    };
-    m_panels.SetCaption(
-        Control::LevelPanel, ByLanguage(words, m_state.language) + std::to_string(n));
+    m_panels.SetCaption(Control::LevelPanel,
+        std::string(TextOrEnglish(welltext::Level, m_state.language)) + std::to_string(n));
 }
 
 void WellRenderer::ShowScore(int n)
@@ -173,11 +154,8 @@ void WellRenderer::ShowScore(int n)
 
 void WellRenderer::ShowStill(int n)
 {
-    static constexpr std::array<const char*, 4> words {
-        "    Still: ", "Faltan: ", "    Nog: ", "  Noch: "
-    };
     m_panels.SetFontColour(Control::StillPanel, Black);
-    std::string caption = ByLanguage(words, m_state.language);
+    std::string caption(TextOrEnglish(welltext::Still, m_state.language));
     if (n != -1)
         caption += std::to_string(n);
     m_panels.SetCaption(Control::StillPanel, caption);
@@ -185,23 +163,16 @@ void WellRenderer::ShowStill(int n)
 
 void WellRenderer::ShowLevelUp(int n)
 {
-    static constexpr std::array<const char*, 4> before { "You go to level ", "¡ Pasas al nivel ",
-        "Je gaat naar niveau ", "Giest nei nivo " };
-    static constexpr std::array<const char*, 4> after { " !", " ! ", " !", " !" };
     m_panels.SetColour(
         Control::LevelUpLabel, OperationMid(m_state.operation, m_state.colourScheme));
     m_panels.SetVisible(Control::LevelUpLabel, true);
     m_panels.SetCaption(Control::LevelUpLabel,
-        ByLanguage(before, m_state.language) + std::to_string(n)
-            + ByLanguage(after, m_state.language));
+        std::string(TextOrEnglish(welltext::GoToLevel, m_state.language)) + std::to_string(n)
+            + std::string(TextOrEnglish(welltext::GoToLevelEnd, m_state.language)));
 }
 
 void WellRenderer::ShowBonus(int n)
 {
-    static constexpr std::array<const char*, 4> one { " point bonus", " punto de bonus",
-        " punt bonus", " punt bonus" };
-    static constexpr std::array<const char*, 4> many { " points bonus", " puntos de bonus",
-        " punten bonus", " punten bonus" };
     m_panels.SetColour(Control::BonusLabel, OperationMid(m_state.operation, m_state.colourScheme));
     if (n <= 0) {
         m_panels.SetCaption(Control::BonusLabel, "");
@@ -209,8 +180,10 @@ void WellRenderer::ShowBonus(int n)
         return;
     }
     m_panels.SetVisible(Control::BonusLabel, true);
-    m_panels.SetCaption(
-        Control::BonusLabel, std::to_string(n) + ByLanguage(n == 1 ? one : many, m_state.language));
+    m_panels.SetCaption(Control::BonusLabel,
+        std::to_string(n)
+            + std::string(TextOrEnglish(
+                n == 1 ? welltext::PointBonus : welltext::PointsBonus, m_state.language)));
 }
 
 void WellRenderer::ColourMessagePanels()
