@@ -35,10 +35,10 @@ void MoveFallingCube(Engine& engine, LevelState& level);
 int16_t FallDelay(int level);
 
 // At the start of a cube cycle: when 15 stacks are complete, runs the level-end show and
-// returns true with bonus set to the empty-row points plus the reduced level bonus.
-// Records the end of the level in levelClockEnd and counts a slow level.
-bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int level,
-    int totalScore, int levelScore, int& bonus);
+// returns the bonus, the empty-row points plus the reduced level bonus; nothing while the
+// level goes on. Records the end of the level in levelClockEnd and counts a slow level.
+std::optional<int> CheckLevelComplete(
+    Engine& engine, const Well& well, int correctStacks, int level, int totalScore, int levelScore);
 
 // The full bonus for completing a level.
 int LevelBonus(int level);

@@ -185,21 +185,21 @@ int TimeReducedBonus(int level, int elapsedSeconds)
     return bonus;
 }
 
-bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int level,
-    int totalScore, int levelScore, int& bonus)
+std::optional<int> CheckLevelComplete(
+    Engine& engine, const Well& well, int correctStacks, int level, int totalScore, int levelScore)
 {
     AppState& state = engine.state;
     Console& console = engine.console;
     console.NoSound();
     if (correctStacks < StacksPerLevel)
-        return false;
+        return std::nullopt;
 
     state.levelClockEnd = console.GetTime();
     const int elapsed = LevelSeconds(state.levelClockStart, state.levelClockEnd);
     CountSlowLevel(state, elapsed, level);
 
     const int score = totalScore + levelScore;
-    bonus = EmptyRows(well);
+    int bonus = EmptyRows(well);
     engine.render.ShowStill(0);
     engine.render.ShowScore(score);
     EmptyRowCountUp(engine, bonus, score);
@@ -223,7 +223,7 @@ bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int
     console.ProcessMessages();
     console.NoSound();
     console.BusyDelay(500);
-    return true;
+    return bonus;
 }
 
 } // namespace sumstack::engine

@@ -319,10 +319,9 @@ std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore)
             = int16_t(ClearBrickRows(engine, level, totalScore, ls.raisedRows, ls.score, ls.well));
         if (CheckGameOver(engine, ls.well))
             return LevelOutcome { ls.score, true };
-        int bonus = 0;
-        if (CheckLevelComplete(
-                engine, ls.well, ls.correctStacks, level, totalScore, ls.score, bonus))
-            return LevelOutcome { int16_t(ls.score + bonus), false };
+        if (const auto bonus
+            = CheckLevelComplete(engine, ls.well, ls.correctStacks, level, totalScore, ls.score))
+            return LevelOutcome { int16_t(ls.score + *bonus), false };
         engine.render.ShowLevel(level);
         engine.render.ShowScore(ls.score + totalScore);
         engine.console.ProcessMessages();
