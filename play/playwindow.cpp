@@ -38,6 +38,7 @@ PlayWindow::PlayWindow(
     , m_state(state)
     , m_console(console)
     , m_music(music)
+    , m_frame(*this)
 {
     widgets::InstallFontSubstitutions();
     setObjectName(QStringLiteral("playform"));
@@ -99,13 +100,11 @@ void PlayWindow::closeEvent(QCloseEvent* event)
 void PlayWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    RefitFrame();
+    m_frame.Refit();
     // Only a resize the window did not ask for itself counts: the user's, or the window
     // system's once the window is up. Those the show and the instructions make are part of
     // the game's own screen.
-    if (!isVisible() || !m_painted || event->size() == m_requestedSize)
-        return;
-    if (m_requestedMaximised && (windowState() & Qt::WindowMaximized))
+    if (!isVisible() || !m_painted || m_frame.Requested(event->size()))
         return;
     FormResize();
 }
@@ -113,7 +112,7 @@ void PlayWindow::resizeEvent(QResizeEvent* event)
 void PlayWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    RefitFrame();
+    m_frame.Refit();
 }
 
 void PlayWindow::paintEvent(QPaintEvent* event)
@@ -121,7 +120,7 @@ void PlayWindow::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
-        RefitFrame();
+        m_frame.Refit();
     }
     if (m_startArmed && !m_gameRunning && !m_idle.isActive())
         m_idle.start();
@@ -255,7 +254,7 @@ void PlayWindow::ToggleInstructions()
     const int frameWidth = frameGeometry().width();
     if (const auto widened
         = InstructionsWidth(m_state.screenClass, m_state.screenMode, frameWidth)) {
-        SetFrameWidth(*widened);
+        m_frame.SetWidth(*widened);
         if (m_state.screenClass.height == 600 && m_state.screenMode == ScreenMode::Partial) {
             Instructions()->move(WidenedInstructionsLeft, Instructions()->y());
 

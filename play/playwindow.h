@@ -7,6 +7,7 @@
 #include "play/playpanels.h"
 #include "play/widgets/canvasview.h"
 #include "play/widgets/fonts.h"
+#include "play/widgets/framefitter.h"
 #include "play/widgets/panel.h"
 
 #include <QMargins>
@@ -130,10 +131,7 @@ private:
     // Geometry of the outer frame.
     Size MainMenuSize() const;
     bool MainMenuMaximised() const;
-    void PlaceFrame(const Frame& frame);
-    void SetFrameWidth(int width);
-    void RefitFrame();
-    QMargins FrameMargins() const;
+    void PlacePartialFrame();
     void ApplyPlace(QWidget* control, const Place& place);
     void SetImage3Size(Size size);
 
@@ -171,10 +169,7 @@ private:
     bool m_gameRunning = false;
     QWidget* m_pressedOn = nullptr; // left button went down here; a release here clicks
 
-    std::optional<Frame> m_wantedFrame; // partial mode, normal state
-    QMargins m_fittedMargins;
-    QSize m_requestedSize;
-    bool m_requestedMaximised = false;
+    widgets::FrameFitter m_frame;
 };
 
 } // namespace sumstack::play

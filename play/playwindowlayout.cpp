@@ -190,28 +190,23 @@ void PlayWindow::LayOutPlayWindow()
     ButtonAt(PlayControl::BitBtn4)->setVisible(XButtonShown(layoutCase));
     Instructions()->SetBevel(InstructionsBevelRaised(layoutCase) ? widgets::Panel::Bevel::Raised
                                                                  : widgets::Panel::Bevel::Lowered);
-    if (ImageAt(PlayControl::Image3)->Canvas().Width() != ImageAt(PlayControl::Image3)->width()
-        || ImageAt(PlayControl::Image3)->Canvas().Height()
-            != ImageAt(PlayControl::Image3)->height())
-        ImageAt(PlayControl::Image3)
-            ->ResizeCanvas(
-                ImageAt(PlayControl::Image3)->width(), ImageAt(PlayControl::Image3)->height());
+    widgets::CanvasView* well = ImageAt(PlayControl::Image3);
+    if (well->Canvas().Width() != well->width() || well->Canvas().Height() != well->height())
+        well->ResizeCanvas(well->width(), well->height());
 
     const bool full = m_state.screenMode == ScreenMode::Full;
     if (windowFlags() != (full ? FullFlags : PartialFlags))
         setWindowFlags(full ? FullFlags : PartialFlags);
     if (full) {
-        m_wantedFrame.reset();
-        m_requestedMaximised = true;
+        m_frame.SetMaximised(true);
         const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
         move(0, 0);
-        m_requestedSize = screenArea.size();
-        resize(m_requestedSize);
+        m_frame.Resize(screenArea.size());
         setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     } else {
-        m_requestedMaximised = false;
+        m_frame.SetMaximised(false);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        PlaceFrame(PlayWindowPartialFrame(m_state.screenClass, MainMenuSize()));
+        PlacePartialFrame();
     }
 }
 
@@ -227,14 +222,19 @@ void PlayWindow::SizeForShow()
     if (m_state.screenMode != ScreenMode::Partial)
         return; // the full-screen window was laid out maximised once and for all
     if (MainMenuMaximised()) {
-        m_wantedFrame.reset();
-        m_requestedMaximised = true;
+        m_frame.SetMaximised(true);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    m_requestedMaximised = false;
+    m_frame.SetMaximised(false);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    PlaceFrame(PlayWindowPartialFrame(m_state.screenClass, MainMenuSize()));
+    PlacePartialFrame();
+}
+
+void PlayWindow::PlacePartialFrame()
+{
+    const Frame frame = PlayWindowPartialFrame(m_state.screenClass, MainMenuSize());
+    m_frame.Place(QRect(frame.left, frame.top, frame.width, frame.height));
 }
 
 Size PlayWindow::MainMenuSize() const
@@ -249,44 +249,6 @@ Size PlayWindow::MainMenuSize() const
 }
 
 bool PlayWindow::MainMenuMaximised() const { return m_mainMenu && m_mainMenu->isMaximized(); }
-
-QMargins PlayWindow::FrameMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-}
-
-void PlayWindow::PlaceFrame(const Frame& frame)
-{
-    m_wantedFrame = frame;
-    m_fittedMargins = FrameMargins();
-    const QMargins& m = m_fittedMargins;
-    m_requestedSize
-        = QSize(frame.width - m.left() - m.right(), frame.height - m.top() - m.bottom());
-    move(frame.left, frame.top); // the position of a window is that of its frame
-    resize(m_requestedSize);
-}
-
-void PlayWindow::SetFrameWidth(int width)
-{
-    if (m_wantedFrame)
-        m_wantedFrame->width = width;
-    const QMargins m = FrameMargins();
-    m_requestedSize = QSize(width - m.left() - m.right(), height());
-    resize(m_requestedSize);
-}
-
-// The window manager reports the frame only after the window appeared; once it has, the
-// client area is made smaller so that the frame has the size the layout asked for.
-void PlayWindow::RefitFrame()
-{
-    if (!m_wantedFrame || !isVisible() || (windowState() & Qt::WindowMaximized))
-        return;
-    if (FrameMargins() != m_fittedMargins)
-        PlaceFrame(*m_wantedFrame);
-}
 
 void PlayWindow::PaintDecoration()
 {
