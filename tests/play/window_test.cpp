@@ -394,17 +394,21 @@ TEST_F(PlayWindowFixture, altHeldKeysActAsTheKeyUnlessAButtonTakesThem)
         Language language;
         bool paused;
         Qt::Key key;
-        int paused_after;
+        int pausedAfter;
         int left, other, exit;
+        bool instructionsOpen;
     };
     const AltCase cases[] = {
-        { "dutchAltX", Language::Dutch, false, Qt::Key_X, 0, 0, 0, 1 },
-        { "dutchAltS", Language::Dutch, false, Qt::Key_S, 0, 0, 0, 1 },
-        { "dutchAltLeft", Language::Dutch, false, Qt::Key_Left, 0, 1, 0, 0 },
-        { "dutchAlt1", Language::Dutch, false, Qt::Key_1, 0, 0, 1, 0 },
-        { "spanishPausedAltP", Language::Spanish, true, Qt::Key_P, 0, 0, 0, 0 },
-        { "spanishPausedAltR", Language::Spanish, true, Qt::Key_R, 0, 0, 0, 0 },
-        { "englishAltP", Language::English, false, Qt::Key_P, 1, 0, 0, 0 },
+        { "dutchAltX", Language::Dutch, false, Qt::Key_X, 0, 0, 0, 1, false },
+        { "dutchAltS", Language::Dutch, false, Qt::Key_S, 0, 0, 0, 1, false },
+        { "dutchAltLeft", Language::Dutch, false, Qt::Key_Left, 0, 1, 0, 0, false },
+        { "dutchAlt1", Language::Dutch, false, Qt::Key_1, 0, 0, 1, 0, false },
+        { "spanishPausedAltP", Language::Spanish, true, Qt::Key_P, 0, 0, 0, 0, false },
+        { "spanishPausedAltR", Language::Spanish, true, Qt::Key_R, 0, 0, 0, 0, false },
+        { "englishAltP", Language::English, false, Qt::Key_P, 1, 0, 0, 0, false },
+        // The accelerator opens the panel once: the letter's own toggle does not follow.
+        { "englishAltI", Language::English, false, Qt::Key_I, 1, 0, 0, 0, true },
+        { "frisianAltY", Language::Frisian, false, Qt::Key_Y, 1, 0, 0, 0, true },
     };
     for (const AltCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,7 +421,8 @@ TEST_F(PlayWindowFixture, altHeldKeysActAsTheKeyUnlessAButtonTakesThem)
             ASSERT_EQ(state.paused, c.paused ? 1 : 0);
             Key(c.key, Qt::AltModifier);
             Pump(150); // an accelerator's button acts on a short timer
-            EXPECT_EQ(state.paused, c.paused_after);
+            EXPECT_EQ(state.paused, c.pausedAfter);
+            EXPECT_EQ(InstructionsOpen(), c.instructionsOpen);
             EXPECT_EQ(state.keys.left, c.left);
             EXPECT_EQ(state.keys.other, c.other);
             EXPECT_EQ(state.exitRequested, c.exit);
