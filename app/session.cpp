@@ -22,7 +22,7 @@ namespace {
     {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QSize size = screen ? screen->size() : QSize(800, 600);
-        return play::SnapScreenClass(size.width(), size.height());
+        return SnapScreenClass(size.width(), size.height());
     }
 
 } // namespace

@@ -5,13 +5,6 @@
 
 namespace sumstack::scores {
 
-// The layout vocabulary the windows share with the play window.
-using play::Frame;
-using play::LayoutCase;
-using play::LayoutCaseCount;
-using play::LayoutCaseFor;
-using play::Size;
-
 // The controls of the high-score window that have places of their own per layout case
 // (the table's labels and name panels sit on a grid, below).
 enum class ScoresControl {

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     widgets::InstallFontSubstitutions();
     AppState state;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    state.screenClass = play::SnapScreenClass(screen.width(), screen.height());
+    state.screenClass = SnapScreenClass(screen.width(), screen.height());
     if (state.screenClass.height != std::atoi(argv[1]))
         std::fprintf(stderr, "note: the screen is %dx%d, not of the asked class\n", screen.width(),
             screen.height());
