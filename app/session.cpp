@@ -78,7 +78,8 @@ void Session::BuildWindows()
     engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
     engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
     engine::Panels& panels = m_playWindow->EnginePanels();
-    m_renderer = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_renderer
+        = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
     m_engine = std::make_unique<engine::Engine>(
         engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
