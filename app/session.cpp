@@ -1,7 +1,7 @@
 #include "app/session.h"
 
 #include "engine/game/game.h"
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "engine/render/wellrenderer.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"
@@ -32,9 +32,16 @@ struct Session::RealDevices {
     QtConsole console { speaker };
 };
 
-Session::Session(ConsoleDevice* device)
-    : m_real(device ? nullptr : std::make_unique<RealDevices>())
-    , m_device(device ? *device : m_real->console)
+Session::Session(engine::ConsoleDevice* device)
+    : Session(Devices { device, nullptr, {} })
+{
+}
+
+Session::Session(Devices devices)
+    : m_real(devices.console ? nullptr : std::make_unique<RealDevices>())
+    , m_device(devices.console ? *devices.console : m_real->console)
+    , m_music(devices.music ? *devices.music : m_silence)
+    , m_wrapCanvas(std::move(devices.canvas))
     , m_console(m_state, m_device)
 {
 }
@@ -56,21 +63,30 @@ std::optional<std::string> Session::Load()
 
 void Session::CreateWindows()
 {
-    InstallFontSubstitutions();
-    m_playWindow = std::make_unique<PlayWindow>(m_state);
-    m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
-    m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
-    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
-    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
-    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
-    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
-
+    BuildWindows();
     // Until the menus exist, one game of Adding from level 1 is played; when it is over
     // and the window hides, the program ends.
     m_state.operation = Operation::Adding;
     m_state.level = 1;
     ShowPlayWindow();
+}
+
+void Session::BuildWindows()
+{
+    widgets::InstallFontSubstitutions();
+    m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
+    engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
+    engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
+    engine::Panels& panels = m_playWindow->EnginePanels();
+    m_renderer
+        = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_engine = std::make_unique<engine::Engine>(
+        engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
+    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
+    m_playWindow->SetGameRunner([this] { engine::RunGame(*m_engine); });
+    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
 }
 
 std::optional<std::string> Session::Save()

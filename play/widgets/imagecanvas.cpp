@@ -1,6 +1,7 @@
-#include "engine/render/imagecanvas.h"
+#include "play/widgets/imagecanvas.h"
 
-#include "engine/render/fonts.h"
+#include "play/widgets/colour.h"
+#include "play/widgets/fonts.h"
 
 #include <QPainter>
 
@@ -8,10 +9,9 @@
 #include <cmath>
 #include <vector>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 namespace {
-    QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
     // Painting is aliased, so every logical pixel is one solid block of device pixels.
     void Prepare(QPainter& painter)
@@ -135,7 +135,7 @@ void ImageCanvas::FillPolygon(std::span<const Point> points, Rgb colour)
     }
 }
 
-void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const TextStyle& style)
+void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const engine::TextStyle& style)
 {
     if (m_image.isNull() || utf8.empty())
         return;
@@ -150,4 +150,4 @@ void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const TextStyle&
     painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), text);
 }
 
-} // namespace sumstack
+} // namespace sumstack::widgets

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/playsurface.h"
+#include "engine/core/wellcanvas.h"
 
 #include <QImage>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 // One drawable image in logical pixels, backed by a QImage at the screen's device pixel
 // ratio, so that what the engine paints stays sharp on a high-density screen. Painted
@@ -16,7 +16,7 @@ public:
 
     void FillRect(int x0, int y0, int x1, int y1, Rgb colour); // corners included
     void FillPolygon(std::span<const Point> points, Rgb colour);
-    void DrawText(int x, int y, std::string_view utf8, const TextStyle& style);
+    void DrawText(int x, int y, std::string_view utf8, const engine::TextStyle& style);
 
     const QImage& Image() const { return m_image; }
     int Width() const { return m_width; }
@@ -28,4 +28,4 @@ private:
     int m_height = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::widgets

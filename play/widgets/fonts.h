@@ -1,6 +1,8 @@
 #pragma once
 
-namespace sumstack {
+#include <QFont>
+
+namespace sumstack::widgets {
 
 // Makes the families the game names ("Verdana", "Tahoma", "MS Sans Serif", "MS Serif",
 // "Small Fonts") resolve to the DejaVu fonts every Linux desktop has, so texts keep their
@@ -11,4 +13,12 @@ void InstallFontSubstitutions();
 // reports, so that texts fit their panels on every screen.
 int PixelSizeForPoints(int pointSize);
 
-} // namespace sumstack
+// A font of the window given by family and pixel height.
+QFont PixelFont(const char* family, int pixels, bool bold = false);
+
+// The window's sans-serif text where it has to fit a narrow control (button captions,
+// the lines of the instructions): the condensed face of the stand-in family, whose normal
+// face runs wider than the design's font.
+QFont NarrowFont(int pixels, bool bold = false);
+
+} // namespace sumstack::widgets

@@ -1,10 +1,11 @@
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <cmath>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 void InstallFontSubstitutions()
 {
@@ -22,4 +23,19 @@ int PixelSizeForPoints(int pointSize)
     return static_cast<int>(std::nearbyint(pointSize * 96.0 / 72.0));
 }
 
-} // namespace sumstack
+QFont PixelFont(const char* family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont NarrowFont(int pixels, bool bold)
+{
+    QFont font = PixelFont("DejaVu Sans Condensed", pixels, bold);
+    font.setFamilies({ QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("MS Sans Serif") });
+    return font;
+}
+
+} // namespace sumstack::widgets

@@ -1,4 +1,6 @@
-#include "tests/game/recordingsurface.h"
+#include "tests/support/recordingsurface.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -108,6 +110,18 @@ void RecordingSurface::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, R
         ++m_nextFills;
     else
         m_wellFills.push_back({ x0, y0, x1, y1, colour });
+    std::vector<Rgb>& grid = canvas == Canvas::Well ? m_wellGrid : m_nextGrid;
+    for (int y = std::max(y0, 0); y <= std::min(y1, GridHeight - 1); ++y) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, GridWidth - 1); ++x)
+            grid[size_t(y * GridWidth + x)] = colour;
+    }
+}
+
+Rgb RecordingSurface::Pixel(Canvas canvas, int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= GridWidth || y >= GridHeight)
+        return {};
+    return (canvas == Canvas::Well ? m_wellGrid : m_nextGrid)[size_t(y * GridWidth + x)];
 }
 
 void RecordingSurface::SetCaption(Control control, std::string_view utf8)

@@ -1,9 +1,10 @@
-#include "tests/rules/rulesbench.h"
-#include "engine/rules/stackrules.h"
+#include "engine/game/landing.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -17,7 +18,7 @@ struct ToneCase {
 void PrintTo(const ToneCase& c, std::ostream* os) { *os << c.name; }
 
 // Lands `top` on the column picture below it in column 5 and judges it.
-void Land(RulesBench& bench, const char* column)
+void Land(GameRig& bench, const char* column)
 {
     const int row = PutColumn(bench.level.well, 5, column);
     JudgeLanding(
@@ -38,7 +39,7 @@ class CorrectStackToneTest : public ::testing::TestWithParam<ToneCase> { };
 TEST_P(CorrectStackToneTest, tonesRiseAsTheTableSays)
 {
     const ToneCase& c = GetParam();
-    RulesBench bench(c.operation);
+    GameRig bench(c.operation);
     const char* stacks[] = { "", "7 3 4", "1 4 3", "12 4 3", "4 12 3" };
     Land(bench, stacks[int(c.operation)]);
     ASSERT_EQ(bench.level.correctStacks, 1);
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, CorrectStackToneTest,
 TEST(EffectTest, correctStackHandlesMessagesExceptInAdding)
 {
     for (Operation op : { Operation::Adding, Operation::Subtracting, Operation::Dividing }) {
-        RulesBench bench(op);
+        GameRig bench(op);
         std::vector<size_t> tonesSeen;
         bench.device.OnMessages(
             [&] { tonesSeen.push_back(bench.device.Recorder().Events().size()); });
@@ -82,7 +83,7 @@ TEST(EffectTest, correctStackHandlesMessagesExceptInAdding)
 // On a slow machine only the sixth step waits; the whole effect then takes 1 ms.
 TEST(EffectTest, slowMachineKeepsOnlyTheSixthDelay)
 {
-    RulesBench bench(Operation::Multiplying);
+    GameRig bench(Operation::Multiplying);
     bench.state.slowMachine = 1;
     Land(bench, "12 4 3");
     EXPECT_EQ(Times(bench.device.Recorder().Events()),
@@ -92,7 +93,7 @@ TEST(EffectTest, slowMachineKeepsOnlyTheSixthDelay)
 // The bricks appear at the third step and the top cube goes at the sixth.
 TEST(EffectTest, bricksAppearAtStepThreeAndTopGoesAtStepSix)
 {
-    RulesBench bench(Operation::Subtracting);
+    GameRig bench(Operation::Subtracting);
     const int row = PutColumn(bench.level.well, 5, "1 4 3");
     bench.PaintWell();
     const Rgb brick = PlateFor(CellKind::Brick, bench.state.colourScheme).face;
@@ -122,7 +123,7 @@ class LateEffectTest : public ::testing::TestWithParam<LateCase> { };
 TEST_P(LateEffectTest, effectOverEightyHundredthsDisturbsTiming)
 {
     const LateCase& c = GetParam();
-    RulesBench bench(Operation::Subtracting, c.start);
+    GameRig bench(Operation::Subtracting, c.start);
     bool shifted = false;
     bench.device.OnMessages([&] {
         if (!shifted)
@@ -149,7 +150,7 @@ TEST(EffectTest, wrongStackTonesAndMessages)
 {
     const std::vector<int> falling { 560, 520, 480, 440, 400, 360, 320, 280, 240, 200, 0 };
     for (Operation op : { Operation::Adding, Operation::Dividing }) {
-        RulesBench bench(op);
+        GameRig bench(op);
         std::vector<size_t> tonesSeen;
         bench.device.OnMessages(
             [&] { tonesSeen.push_back(bench.device.Recorder().Events().size()); });
@@ -164,7 +165,7 @@ TEST(EffectTest, wrongStackTonesAndMessages)
 
 TEST(EffectTest, slowMachineWrongStackWaitsOnlyAtStepThree)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.state.slowMachine = 1;
     Land(bench, "8 3 4");
     EXPECT_EQ(Times(bench.device.Recorder().Events()),
@@ -173,7 +174,7 @@ TEST(EffectTest, slowMachineWrongStackWaitsOnlyAtStepThree)
 
 TEST(EffectTest, twoStackRemovalTones)
 {
-    RulesBench bench(Operation::Subtracting);
+    GameRig bench(Operation::Subtracting);
     Land(bench, "5 5");
     EXPECT_EQ(RecordedDivisors(bench.device.Recorder().Events()),
         Divisors({ 660, 620, 580, 540, 500, 460, 420, 380, 340, 300, 0 }));
@@ -184,7 +185,7 @@ TEST(EffectTest, twoStackRemovalTones)
 // The zap alternates rising and falling tones, pauses in silence, ends on two high tones.
 TEST(EffectTest, zapTones)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     Land(bench, "1200 3 4");
     EXPECT_EQ(RecordedDivisors(bench.device.Recorder().Events()),
         Divisors({ 510, 890, 520, 880, 530, 870, 540, 860, 550, 850, 0, 910, 920, 0 }));
@@ -196,7 +197,7 @@ TEST(EffectTest, zapTones)
 // With sound effects off no tone is played, but every sequence still ends the speaker.
 TEST(EffectTest, effectsOffPlayOnlySilence)
 {
-    RulesBench bench(Operation::Adding);
+    GameRig bench(Operation::Adding);
     bench.state.soundEffectsOn = 0;
     Land(bench, "8 3 4");
     EXPECT_EQ(RecordedDivisors(bench.device.Recorder().Events()), Divisors({ 0 }));

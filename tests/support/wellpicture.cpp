@@ -1,9 +1,9 @@
-#include "tests/rules/rulesbench.h"
+#include "tests/support/wellpicture.h"
 
-#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 namespace sumstack::testing {
 
@@ -25,34 +25,7 @@ namespace {
         (void)result;
         return n;
     }
-}
-
-Rgb PixelSurface::Pixel(Canvas canvas, int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= Width || y >= Height)
-        return {};
-    return (canvas == Canvas::Well ? m_well : m_next)[size_t(y * Width + x)];
-}
-
-void PixelSurface::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
-{
-    std::vector<Rgb>& pixels = canvas == Canvas::Well ? m_well : m_next;
-    for (int y = std::max(y0, 0); y <= std::min(y1, Height - 1); ++y) {
-        for (int x = std::max(x0, 0); x <= std::min(x1, Width - 1); ++x)
-            pixels[size_t(y * Width + x)] = colour;
-    }
-}
-
-void PixelSurface::SetCaption(Control control, std::string_view utf8)
-{
-    m_captions[control] = std::string(utf8);
-}
-
-std::string PixelSurface::Caption(Control control) const
-{
-    const auto found = m_captions.find(control);
-    return found == m_captions.end() ? std::string() : found->second;
-}
+} // namespace
 
 Cell CellFromToken(std::string_view token)
 {
@@ -88,6 +61,12 @@ Well WellFromPicture(std::initializer_list<std::string_view> lines)
 {
     Well well;
     InitWell(well);
+    DrawPicture(well, lines);
+    return well;
+}
+
+void DrawPicture(Well& well, std::initializer_list<std::string_view> lines)
+{
     int row = 20 - int(lines.size());
     for (std::string_view line : lines) {
         const std::vector<std::string> tokens = Tokens(line);
@@ -96,7 +75,6 @@ Well WellFromPicture(std::initializer_list<std::string_view> lines)
             well.at(c, row) = CellFromToken(tokens[size_t(c - 1)]);
         ++row;
     }
-    return well;
 }
 
 int PutColumn(Well& well, int column, std::string_view tokens)
@@ -122,61 +100,6 @@ void FillColumns(Well& well, std::initializer_list<int> columns, CellKind kind)
         for (int r = 1; r <= 19; ++r)
             well.at(c, r) = { 0, kind };
     }
-}
-
-uint16_t Divisor(int hz) { return uint16_t(1193181 / hz); }
-
-std::vector<uint16_t> Divisors(const std::vector<int>& hz)
-{
-    std::vector<uint16_t> divisors;
-    for (int f : hz)
-        divisors.push_back(f ? Divisor(f) : 0);
-    return divisors;
-}
-
-std::vector<uint16_t> RecordedDivisors(const std::vector<ToneEvent>& events)
-{
-    std::vector<uint16_t> divisors;
-    for (const ToneEvent& e : events)
-        divisors.push_back(e.divisor);
-    return divisors;
-}
-
-RulesBench::RulesBench(Operation operation, TimeOfDay start)
-    : device(start)
-{
-    state.operation = operation;
-    InitWell(level.well);
-}
-
-void RulesBench::PaintWell()
-{
-    for (int c = 1; c <= WellColumns; ++c) {
-        for (int r = 1; r <= 19; ++r) {
-            const Cell& cell = level.well.at(c, r);
-            if (cell.kind == CellKind::Empty)
-                render.EraseCell(c, r);
-            else if (cell.kind == CellKind::Brick)
-                render.DrawBrick(c, r);
-            else if (cell.kind == CellKind::Obstacle)
-                render.DrawObstacle(c, r);
-            else
-                render.DrawCube(cell.value, cell.kind, c, r);
-        }
-    }
-}
-
-Rgb RulesBench::CellFace(int column, int row) const
-{
-    const CellGeometry g = render.Geometry();
-    return surface.Pixel(Canvas::Well, g.ColumnX(column) + g.width / 2, g.RowY(row) + g.height / 2);
-}
-
-Rgb RulesBench::ExpectedFace(const Cell& cell) const
-{
-    if (cell.kind == CellKind::Empty)
-        return {};
-    return PlateFor(cell.kind, state.colourScheme).face;
 }
 
 } // namespace sumstack::testing

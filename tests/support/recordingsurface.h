@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/playsurface.h"
+#include "engine/core/music.h"
+#include "engine/core/panels.h"
+#include "engine/core/wellcanvas.h"
 
 #include <functional>
 #include <map>
@@ -9,10 +11,14 @@
 
 namespace sumstack::testing {
 
-// A play surface that keeps no pictures but remembers, in order, everything the engine
-// did to the captioned controls, and every rectangle it filled on the well. Cheap enough
-// for whole games.
-class RecordingSurface : public PlaySurface {
+using namespace sumstack::engine;
+
+// The play window's canvas, panels and music for the engine, without Qt. It remembers, in
+// order, everything the engine did to the captioned controls, every rectangle it filled on
+// the well and the music's stops and rewinds, and paints the rectangles into a colour grid
+// per canvas (enough to read the face of any cell; polygons and texts are only counted).
+// Cheap enough for whole games.
+class RecordingSurface : public WellCanvas, public Panels, public engine::Music {
 public:
     enum class What { Caption, Colour, FontColour, FontSize, Visible };
 
@@ -31,6 +37,8 @@ public:
 
     const std::vector<ControlEvent>& Events() const { return m_events; }
     const std::vector<Rect>& WellFills() const { return m_wellFills; }
+    // The colour a rectangle last gave the logical pixel; black where none was filled.
+    Rgb Pixel(Canvas canvas, int x, int y) const;
     int NextFills() const { return m_nextFills; }
     bool IsVisible(Control control) const;
     Rgb FontColourOf(Control control) const;
@@ -59,10 +67,9 @@ public:
     void SetVisible(Control control, bool visible) override;
     int GameOverMark() const override { return m_gameOverMark; }
     void SetGameOverMark(int mark) override { m_gameOverMark = mark; }
-    void FocusHolder() override { }
-    void MusicPlay() override { }
-    void MusicStop() override { ++m_musicStops; }
-    void MusicRewind() override { ++m_musicRewinds; }
+    void Play() override { }
+    void Stop() override { ++m_musicStops; }
+    void Rewind() override { ++m_musicRewinds; }
 
 private:
     void Add(ControlEvent event);
@@ -77,6 +84,10 @@ private:
     std::map<Control, bool> m_visible;
     std::map<Control, Rgb> m_fontColours;
     std::vector<Rect> m_wellFills;
+    static constexpr int GridWidth = 400;
+    static constexpr int GridHeight = 560;
+    std::vector<Rgb> m_wellGrid = std::vector<Rgb>(GridWidth * GridHeight);
+    std::vector<Rgb> m_nextGrid = std::vector<Rgb>(GridWidth * GridHeight);
     int m_nextFills = 0;
     int m_gameOverMark = 0;
     int m_musicStops = 0;

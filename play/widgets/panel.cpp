@@ -1,8 +1,8 @@
-#include "play/controls.h"
+#include "play/widgets/panel.h"
 
 #include <QPainter>
 
-namespace sumstack {
+namespace sumstack::widgets {
 
 Panel::Panel(QWidget* parent, const QString& name)
     : QWidget(parent)
@@ -64,42 +64,4 @@ void Panel::paintEvent(QPaintEvent*)
     painter.drawLine(0, b, r, b);
 }
 
-CanvasView::CanvasView(QWidget* parent, const QString& name)
-    : QWidget(parent)
-{
-    setObjectName(name);
-}
-
-void CanvasView::ResizeCanvas(int width, int height)
-{
-    m_canvas.Resize(width, height, devicePixelRatioF());
-    update();
-}
-
-void CanvasView::paintEvent(QPaintEvent*)
-{
-    if (m_canvas.Image().isNull())
-        return;
-    QPainter painter(this);
-    if (m_stretch)
-        painter.drawImage(rect(), m_canvas.Image());
-    else
-        painter.drawImage(QPoint(0, 0), m_canvas.Image());
-}
-
-QFont PixelFont(const char* family, int pixels, bool bold)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFont NarrowFont(int pixels, bool bold)
-{
-    QFont font = PixelFont("DejaVu Sans Condensed", pixels, bold);
-    font.setFamilies({ QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("MS Sans Serif") });
-    return font;
-}
-
-} // namespace sumstack
+} // namespace sumstack::widgets
