@@ -7,7 +7,10 @@
 #include "play/console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
+#include "play/widgets/programlook.h"
 #include "scores/datafile.h"
+#include "ui/chooser/levelchooser.h"
+#include "ui/mainmenu/mainmenu.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,6 +26,30 @@ ScreenClass MeasureScreen()
     const QSize size = screen ? screen->size() : QSize(800, 600);
     return SnapScreenClass(size.width(), size.height());
 }
+
+    // The main menu's jingles and beeps on the session's console.
+    class ConsoleSounds : public ui::MenuSounds {
+    public:
+        ConsoleSounds(Console& console, ConsoleDevice& device)
+            : m_console(console)
+            , m_device(device)
+        {
+        }
+        void Sound(uint16_t hz) override { m_console.Sound(hz); }
+        void BusyDelay(uint32_t ms) override { m_console.BusyDelay(ms); }
+        void NoSound() override { m_console.NoSound(); }
+        void SystemBeep() override { m_device.SystemBeep(); }
+
+    private:
+        Console& m_console;
+        ConsoleDevice& m_device;
+    };
+
+    void InstallLook()
+    {
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            widgets::InstallProgramLook(*application);
+    }
 
 } // namespace
 
@@ -56,18 +83,30 @@ std::optional<std::string> Session::Load()
 void Session::CreateWindows()
 {
     InstallFontSubstitutions();
+    InstallLook();
+    // The windows in their start-up order: the main menu first, the level chooser last.
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
+    m_mainMenu->SetClosedHook([] { QCoreApplication::quit(); });
+
     m_playWindow = std::make_unique<PlayWindow>(m_state);
     m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
     m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
     m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_playWindow->SetMainMenu(m_mainMenu.get());
+    m_playWindow->SetShowHook([this] { m_mainMenu->ResetBannerHint(); });
 
-    // Until the menus exist, one game of Adding from level 1 is played; when it is over
-    // and the window hides, the program ends.
-    m_state.operation = Operation::Adding;
-    m_state.level = 1;
-    ShowPlayWindow();
+    m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
+    m_chooser->SetMainMenu(m_mainMenu.get());
+    m_mainMenu->SetChooser(m_chooser.get());
+
+    // Until the start-up dialog exists the main menu opens directly.
+    m_mainMenu->LayOutMainMenu();
+    m_mainMenu->show();
+    m_mainMenu->raise();
+    m_mainMenu->activateWindow();
 }
 
 std::optional<std::string> Session::Save()
@@ -81,6 +120,7 @@ int Session::Run()
 {
     QApplication::setApplicationName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallLook();
     if (const auto error = Load()) {
         ShowFatalError(*error);
         return 1;
@@ -94,7 +134,12 @@ int Session::Run()
     return 0;
 }
 
-void Session::ShowLevelChooser() { }
+void Session::ShowLevelChooser()
+{
+    m_chooser->show();
+    m_chooser->raise();
+    m_chooser->activateWindow();
+}
 
 void Session::ShowPlayWindow()
 {
@@ -102,11 +147,18 @@ void Session::ShowPlayWindow()
     m_playWindow->show();
 }
 
-void Session::ShowHighScores() { QCoreApplication::exit(0); }
+// Until the high-score window exists, a game's end and the high-score commands lead back
+// to the main menu.
+void Session::ShowHighScores() { BringMainMenuToFront(); }
 
 void Session::ShowInformation(int) { }
 
-void Session::BringMainMenuToFront() { }
+void Session::BringMainMenuToFront()
+{
+    m_mainMenu->show();
+    m_mainMenu->raise();
+    m_mainMenu->activateWindow();
+}
 
 void Session::BringSplashToFront() { }
 

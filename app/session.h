@@ -17,6 +17,12 @@ class PlayWindow;
 class WellRenderer;
 }
 
+namespace sumstack::ui {
+class LevelChooser;
+class MainMenu;
+class MenuSounds;
+}
+
 namespace sumstack::app {
 
 // The composition root of one run of the program: the state, the score book, the devices,
@@ -46,6 +52,8 @@ public:
     Console& GetConsole() { return m_console; }
     Engine& GetEngine() { return *m_engine; }
     PlayWindow& Play() { return *m_playWindow; }
+    ui::MainMenu& Menu() { return *m_mainMenu; }
+    ui::LevelChooser& Chooser() { return *m_chooser; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -63,9 +71,12 @@ private:
     Console m_console;
     scores::ScoreBook m_book;
     Random m_random;
+    std::unique_ptr<ui::MenuSounds> m_menuSounds;
+    std::unique_ptr<ui::MainMenu> m_mainMenu;
     std::unique_ptr<PlayWindow> m_playWindow;
     std::unique_ptr<WellRenderer> m_renderer;
     std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<ui::LevelChooser> m_chooser;
 };
 
 // Shows the stop box "Application Error" with the message.
