@@ -57,7 +57,8 @@ MainMenu::MainMenu(AppState& state, widgets::Navigator& navigator, MenuSounds& s
     BuildMenuBar();
     setCursor(Qt::IBeamCursor);
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
-    qApp->installEventFilter(this); // key preview: every typed key is seen here first
+    // Key preview, and the events of the controls: every event passes here first.
+    qApp->installEventFilter(this);
 }
 
 MainMenu::~MainMenu() { qApp->removeEventFilter(this); }
@@ -87,14 +88,12 @@ void MainMenu::BuildControls()
     QPalette colours = m_client->palette();
     colours.setColor(QPalette::Window, Navy);
     m_client->setPalette(colours);
-    m_client->installEventFilter(this);
     setCentralWidget(m_client);
 
     m_panel2 = new Panel(m_client, QStringLiteral("Panel2"));
     MakeNavy(m_panel2);
     m_panel2->setGeometry(ToRect(Panel2Design));
     m_panel2->setMouseTracking(true);
-    m_panel2->installEventFilter(this);
     m_image5 = new widgets::PictureView(m_panel2, QStringLiteral("Image5"), PaintBanner);
     m_image5->setGeometry(ToRect(Image5Design));
     // Moves over the picture are not the banner's: only its margin counts them.
@@ -165,7 +164,6 @@ void MainMenu::BuildCommandColumn()
         button->setIcon(widgets::PaintedIcon(
             [glyph](QPainter& p, const QRectF& r) { PaintCommandGlyph(p, r, glyph); }));
         button->setIconSize(QSize(15, 15));
-        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, c.handler);
         this->*c.member = button;
     }
