@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Saves pictures of the main menu and the level chooser for every screen class, screen
-# mode and language, on Qt's offscreen platform with a screen of each class.
+# Saves pictures of the main menu and the level chooser for every screen class and
+# language in partial screen, and in full screen in English, on Qt's offscreen platform
+# with a screen of each class. docs/gallery.md shows them.
 #
 #   tools/screenshots/take-menus.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
@@ -19,8 +20,10 @@ for height in 480 600 768; do
 { "screens": [ { "name": "screen", "x": 0, "y": 0, "width": ${widths[$height]},
   "height": $height, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 JSON
-    for mode in full partial; do
-        for language in 1 2 3 4; do
+    for mode in partial full; do
+        languages="1 2 3 4"
+        [ "$mode" = full ] && languages=1
+        for language in $languages; do
             operation=$(( (language + ${height:0:1}) % 4 + 1 ))
             QT_QPA_PLATFORM="offscreen:configfile=$config/$height.json" \
                 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$config} \

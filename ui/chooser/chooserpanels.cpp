@@ -119,11 +119,15 @@ void LevelChooser::BuildControls()
         m_controls[size_t(control)] = w;
     };
     m_label1 = MakeLabel(this, "Label1", 0, 0);
-    m_label1->setFont(Font(16, true));
+    m_label1->setFont([] {
+        QFont font(QStringLiteral("DejaVu Sans Condensed"));
+        font.setPixelSize(PixelSizeForPoints(16));
+        font.setBold(true);
+        return font;
+    }());
     SetTextColour(m_label1, QColor(0xFF, 0xFF, 0x00));
     place(m_label1, ChooserControl::Label1);
     m_label1->resize(m_label1->width(), 26);
-    m_label1->setAlignment(Qt::AlignCenter);
 
     m_panel3 = MakeLabel(this, "Panel3", 0, 0);
     m_panel3->setFont(Font(32, true));
@@ -233,8 +237,10 @@ void LevelChooser::BuildHowToPlayPanel()
 
 void LevelChooser::BuildSelector()
 {
-    m_panel4 = new Panel(this, QStringLiteral("Panel4"));
-    m_panel4->SetBevel(Panel::Bevel::None);
+    // The selector shows the window through it, so that a long prompt beside it stays
+    // readable.
+    m_panel4 = new QWidget(this);
+    m_panel4->setObjectName(QStringLiteral("Panel4"));
     const ChooserPlace p = ChooserPlaceOf(ChooserControl::Panel4, LayoutCase::Medium600Full);
     m_panel4->setGeometry(p.left, p.top, SelectorSize.width, SelectorSize.height);
     m_controls[size_t(ChooserControl::Panel4)] = m_panel4;

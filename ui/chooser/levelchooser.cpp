@@ -248,16 +248,17 @@ void LevelChooser::LayoutChooser()
         m_controls[size_t(i)]->move(place.left, place.top);
     }
     m_bitBtn5->setVisible(ChooserPlaceOf(ChooserControl::BitBtn5, layoutCase).visible);
-    // The stand-in faces run wider than the design's: the prompt and the operation's name
-    // grow about the middle of their design width so that they are never cut.
-    for (const ChooserControl control : { ChooserControl::Label1, ChooserControl::Panel3 }) {
-        QWidget* widget = m_controls[size_t(control)];
-        const QString text = control == ChooserControl::Label1 ? m_label1->text() : m_panel3->text();
-        const int design = ChooserSizeOf(control).width;
-        const int width = std::max(design, widget->fontMetrics().horizontalAdvance(text) + 16);
-        widget->resize(width, widget->height());
-        widget->move(ChooserPlaceOf(control, layoutCase).left + (design - width) / 2, widget->y());
-    }
+    // The stand-in faces run wider than the design's, so the texts grow as the design's
+    // labels grew: the prompt to the right of its place, the operation's name about its
+    // middle, so that neither is ever cut.
+    m_label1->resize(std::max(ChooserSizeOf(ChooserControl::Label1).width,
+                         m_label1->fontMetrics().horizontalAdvance(m_label1->text()) + 8),
+        m_label1->height());
+    const int design = ChooserSizeOf(ChooserControl::Panel3).width;
+    const int width = std::max(design, m_panel3->fontMetrics().horizontalAdvance(m_panel3->text()) + 16);
+    m_panel3->resize(width, m_panel3->height());
+    m_panel3->move(ChooserPlaceOf(ChooserControl::Panel3, layoutCase).left + (design - width) / 2,
+        m_panel3->y());
 }
 
 void LevelChooser::SetWindowColour(const QColor& colour)
@@ -265,7 +266,6 @@ void LevelChooser::SetWindowColour(const QColor& colour)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
-    m_panel4->SetColour(colour);
     m_panel2->SetColour(m_howToPlayColour.value_or(colour));
 }
 

@@ -114,7 +114,7 @@ private:
     widgets::PictureView* m_image20 = nullptr;
     widgets::PictureView* m_image21 = nullptr;
 
-    Panel* m_panel4 = nullptr; // the rapid selector
+    QWidget* m_panel4 = nullptr; // the rapid selector, in the window colour
     QLabel* m_label2 = nullptr;
     QWidget* m_shape1 = nullptr;
     std::array<SelectorBand*, 20> m_bands {};
