@@ -33,6 +33,20 @@ void Keys(const XServer& x, const QStringList& keys)
     x.Tool(QStringLiteral("xdotool"), QStringList { "key", "--delay", "60" } + keys);
 }
 
+QString ChooseFromGameMenu(const XServer& x, const QString& itemKey)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Keys(x, { "alt+g" });
+        QThread::msleep(300 + 400 * attempt); // the Game menu opens
+        Keys(x, { itemKey });
+        const QString chooser = x.WaitForWindow(ChooserTitle, 3000);
+        if (!chooser.isEmpty())
+            return WaitForActive(x, chooser) ? chooser : QString();
+        Keys(x, { "Escape" }); // close whatever menu is open, and try again
+    }
+    return {};
+}
+
 QString PlayFromMainMenu(const XServer& x, int level, QString* failure)
 {
     auto fail = [&](const char* step) {
@@ -45,14 +59,8 @@ QString PlayFromMainMenu(const XServer& x, int level, QString* failure)
         return fail("no main menu appeared");
     if (!Activate(x, menu))
         return fail("the main menu did not become active");
-    Keys(x, { "alt+g" });
-    QThread::msleep(300); // the Game menu opens
-    Keys(x, { "a" });
-    const QString chooser = x.WaitForWindow(ChooserTitle);
-    if (chooser.isEmpty())
-        return fail("Game, Adding opened no level chooser");
-    if (!WaitForActive(x, chooser))
-        return fail("the level chooser did not become active");
+    if (ChooseFromGameMenu(x, QStringLiteral("a")).isEmpty())
+        return fail("Game, Adding opened no active level chooser");
     QStringList digits;
     for (const QChar c : QString::number(level))
         digits << QString(c);

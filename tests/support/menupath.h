@@ -21,6 +21,11 @@ bool Activate(const XServer& x, const QString& window);
 // Types keys into the active window through the X server (xdotool key).
 void Keys(const XServer& x, const QStringList& keys);
 
+// With the main menu active: Alt+G opens the Game menu and the item's accelerator key
+// starts the operation; returns the level chooser's id once it is active, or an empty
+// string. A key that came before the menu was open is retried.
+QString ChooseFromGameMenu(const XServer& x, const QString& itemKey);
+
 // From the main menu of a program just started: Game, Adding, the level typed in the
 // chooser and Enter. Returns the play window's id, or an empty string (with the step that
 // failed in failure).

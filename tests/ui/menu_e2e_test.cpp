@@ -192,12 +192,8 @@ TEST(MainMenuE2e, rapidSelectorBandSevenStartsLevelSeven)
     const QString menu = run.x.WaitForWindow(t::MainMenuTitle, 20000);
     ASSERT_FALSE(menu.isEmpty());
     ASSERT_TRUE(t::Activate(run.x, menu));
-    t::Keys(run.x, { "alt+g" });
-    QThread::msleep(300);
-    t::Keys(run.x, { "m" }); // Multiplying
-    const QString chooser = run.x.WaitForWindow(t::ChooserTitle);
-    ASSERT_FALSE(chooser.isEmpty());
-    ASSERT_TRUE(t::WaitForActive(run.x, chooser));
+    const QString chooser = t::ChooseFromGameMenu(run.x, "m"); // Multiplying
+    ASSERT_FALSE(chooser.isEmpty()) << "no active level chooser";
     t::Keys(run.x, { "a", "b" });
     // On 768 partial the selector lies at 570,170; the band of level 7 at 69..88, 156..163.
     run.x.Tool("xdotool", { "mousemove", "--window", chooser, "649", "330" });
