@@ -11,6 +11,7 @@
 #include "scores/datafile.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "scores/window/highscorewindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,12 +21,12 @@ namespace sumstack::app {
 
 namespace {
 
-ScreenClass MeasureScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(800, 600);
-    return SnapScreenClass(size.width(), size.height());
-}
+    ScreenClass MeasureScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize(800, 600);
+        return SnapScreenClass(size.width(), size.height());
+    }
 
     // The main menu's jingles and beeps on the session's console.
     class ConsoleSounds : public ui::MenuSounds {
@@ -97,6 +98,8 @@ void Session::CreateWindows()
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
     m_playWindow->SetMainMenu(m_mainMenu.get());
     m_playWindow->SetShowHook([this] { m_mainMenu->ResetBannerHint(); });
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
 
     m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
     m_chooser->SetMainMenu(m_mainMenu.get());
@@ -127,6 +130,9 @@ int Session::Run()
     }
     CreateWindows();
     QApplication::exec();
+    // However the loop ended, a name being typed is kept with the tables.
+    if (m_highScoreWindow)
+        m_highScoreWindow->CommitPendingEntry();
     if (const auto error = Save()) {
         ShowFatalError(*error);
         return 1;
@@ -147,9 +153,9 @@ void Session::ShowPlayWindow()
     m_playWindow->show();
 }
 
-// Until the high-score window exists, a game's end and the high-score commands lead back
-// to the main menu.
-void Session::ShowHighScores() { BringMainMenuToFront(); }
+// After a game HighScoreSingleTable is 1 and the table of Operation opens with the
+// game's result; the main menu's high-scores button sets it to 0 to browse the tables.
+void Session::ShowHighScores() { m_highScoreWindow->Open(); }
 
 void Session::ShowInformation(int) { }
 

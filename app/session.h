@@ -23,6 +23,10 @@ class MainMenu;
 class MenuSounds;
 }
 
+namespace sumstack::scores {
+class HighScoreWindow;
+}
+
 namespace sumstack::app {
 
 // The composition root of one run of the program: the state, the score book, the devices,
@@ -54,6 +58,7 @@ public:
     PlayWindow& Play() { return *m_playWindow; }
     ui::MainMenu& Menu() { return *m_mainMenu; }
     ui::LevelChooser& Chooser() { return *m_chooser; }
+    scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<ui::MenuSounds> m_menuSounds;
     std::unique_ptr<ui::MainMenu> m_mainMenu;
     std::unique_ptr<PlayWindow> m_playWindow;
+    std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<WellRenderer> m_renderer;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<ui::LevelChooser> m_chooser;

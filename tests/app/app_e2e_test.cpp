@@ -53,6 +53,15 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
+    // The game over, the high-score window opens; Enter leaves it for the main menu.
+    void LeaveHighScores()
+    {
+        const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores");
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
+        x.Tool("xdotool", { "windowactivate", "--sync", scores });
+        x.Tool("xdotool", { "key", "--window", scores, "Return" });
+    }
+
     // After a game the main menu is in front again; closing it ends the program.
     void CloseMainMenu()
     {
@@ -119,6 +128,7 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
+    LeaveHighScores();
     CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
@@ -180,6 +190,7 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
+    LeaveHighScores();
     CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);

@@ -112,6 +112,15 @@ struct MenuProgram {
         return seen;
     }
 
+    // The game over, the high-score window is in front; Enter leaves it.
+    void LeaveHighScores()
+    {
+        const QString scores = x.WaitForWindow(QStringLiteral("Sumstack 3.1 High Scores"));
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window after the game";
+        ASSERT_TRUE(t::WaitForActive(x, scores));
+        t::Keys(x, { "Return" });
+    }
+
     // Closes the main menu through the window manager; the program ends with code 0.
     void CloseMainMenu(const QString& menu)
     {
@@ -165,7 +174,8 @@ TEST(MainMenuE2e, partialScreenFrameOfEachClass)
 }
 
 // Game, Adding (by Alt and the accelerators), level 3 typed: the game starts at level 3;
-// Escape ends it and the main menu is in front again.
+// Escape ends it, the high-score window follows, and leaving it brings the main menu to
+// the front.
 TEST(MainMenuE2e, typedLevelStartsThatLevelAndEscapeReturnsToTheMainMenu)
 {
     MenuProgram run(QSize(1024, 768));
@@ -178,6 +188,7 @@ TEST(MainMenuE2e, typedLevelStartsThatLevelAndEscapeReturnsToTheMainMenu)
     ASSERT_TRUE(t::WaitForActive(run.x, play));
     QThread::msleep(500); // the game starts once the window is up
     t::Keys(run.x, { "Escape" });
+    run.LeaveHighScores();
     const QString menu = run.x.WaitForWindow(t::MainMenuTitle);
     EXPECT_TRUE(t::WaitForActive(run.x, menu)) << "the main menu did not come to the front";
     run.CloseMainMenu(menu);
@@ -205,6 +216,7 @@ TEST(MainMenuE2e, rapidSelectorBandSevenStartsLevelSeven)
     ASSERT_TRUE(t::WaitForActive(run.x, play));
     QThread::msleep(500);
     t::Keys(run.x, { "Escape" });
+    run.LeaveHighScores();
     run.CloseMainMenu(run.x.WaitForWindow(t::MainMenuTitle));
 }
 
