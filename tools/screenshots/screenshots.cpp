@@ -13,6 +13,7 @@
 #include "engine/core/levelstate.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
+#include "play/widgets/programlook.h"
 #include "play/console/qtconsole.h"
 #include "engine/render/wellrenderer.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     InstallFontSubstitutions();
+    widgets::InstallProgramLook(app);
 
     AppState state;
     const QSize screen = QGuiApplication::primaryScreen()->size();
