@@ -194,6 +194,26 @@ TEST(MainMenuE2e, typedLevelStartsThatLevelAndEscapeReturnsToTheMainMenu)
     run.CloseMainMenu(menu);
 }
 
+// Alt and a button's accelerator presses the button, also where a menu-bar item shares
+// the letter; Alt and a menu's letter opens the menu, and an item's letter chooses it.
+TEST(MainMenuE2e, altAcceleratorsReachButtonsAndMenuItems)
+{
+    MenuProgram run(QSize(1024, 768));
+    ASSERT_TRUE(run.x.Running()) << run.x.Error().toStdString();
+    ASSERT_TRUE(run.Start(Probe(), 1, 2));
+    const QString menu = run.x.WaitForWindow(t::MainMenuTitle, 20000);
+    ASSERT_FALSE(menu.isEmpty());
+    ASSERT_TRUE(t::Activate(run.x, menu));
+    t::Keys(run.x, { "alt+s" }); // "&Sound is on" and the menu's "&Sound": the button
+    t::Keys(run.x, { "alt+m" }); // "&Music is off": music on
+    t::Keys(run.x, { "alt+c" }); // "&Colour"
+    QThread::msleep(400);
+    t::Keys(run.x, { "p" }); // "So&phisticated"
+    QThread::msleep(300);
+    run.CloseMainMenu(menu);
+    EXPECT_TRUE(run.WaitForLine("end sound 0 music 1 language 1 scheme 2"));
+}
+
 // A click on the rapid selector's band of level 7 starts level 7, whatever the box holds.
 TEST(MainMenuE2e, rapidSelectorBandSevenStartsLevelSeven)
 {

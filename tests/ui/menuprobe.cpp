@@ -1,6 +1,7 @@
 // The real program, watched: it runs exactly as the main routine runs it and prints one
 // line whenever the play window is shown, with the game it is about to start, e.g.
-// "play operation 1 level 3". The end-to-end tests read these lines.
+// "play operation 1 level 3", and one line with the switches when it ends, e.g.
+// "end sound 1 music 0 language 1 scheme 1". The end-to-end tests read these lines.
 
 #include "app/session.h"
 #include "play/playwindow.h"
@@ -41,5 +42,10 @@ int main(int argc, char* argv[])
     sumstack::app::Session session;
     PlayWatcher watcher(session);
     app.installEventFilter(&watcher);
-    return session.Run();
+    const int code = session.Run();
+    const sumstack::AppState& state = session.State();
+    std::printf("end sound %d music %d language %d scheme %d\n", state.soundEffectsOn, state.musicOn,
+        int(state.language), int(state.colourScheme));
+    std::fflush(stdout);
+    return code;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QPushButton;
 
@@ -127,6 +128,7 @@ private:
     void SetSoundCaption(MainMenuText text) { SetButtonText(m_bitBtn6, text); }
     void SetMusicCaption(MainMenuText text) { SetButtonText(m_bitBtn17, text); }
     void Jingle(int tones, int ms);
+    QPushButton* ButtonWithAccelerator(const QKeySequence& key) const;
     bool ScreenShrunk() const;
     void WarnScreenShrunk(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace sumstack::ui {
 
@@ -57,6 +58,17 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
             FormKeyPress();
         break;
     }
+    case QEvent::Shortcut: {
+        // A letter that a button and a menu-bar item share (in English S, L, H, I and X)
+        // would do nothing at all; the button on the window takes it.
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous())
+            if (QPushButton* button = ButtonWithAccelerator(shortcut->key())) {
+                button->click();
+                return true;
+            }
+        break;
+    }
     case QEvent::MouseMove:
         if (watched == m_panel2)
             Panel2MouseMove();
@@ -74,6 +86,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QPushButton* MainMenu::ButtonWithAccelerator(const QKeySequence& key) const
+{
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    return nullptr;
 }
 
 bool MainMenu::ScreenShrunk() const { return m_screenHeight() < m_state.screenClass.height; }
