@@ -71,6 +71,9 @@ void PictureView::paintEvent(QPaintEvent*)
     m_picture(painter, QRectF(rect()));
 }
 
-QIcon PaintedIcon(PictureFunction picture) { return QIcon(new PaintedIconEngine(std::move(picture))); }
+QIcon PaintedIcon(PictureFunction picture)
+{
+    return QIcon(new PaintedIconEngine(std::move(picture)));
+}
 
 } // namespace sumstack::widgets

@@ -37,8 +37,8 @@ namespace {
     void DrawButtonPanel(const QStyleOption& option, QPainter& painter, bool isDefault)
     {
         const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
-        const bool hover = (option.state & QStyle::State_MouseOver)
-            && (option.state & QStyle::State_Enabled);
+        const bool hover
+            = (option.state & QStyle::State_MouseOver) && (option.state & QStyle::State_Enabled);
         const QRectF outer = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
@@ -126,8 +126,8 @@ bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
     return QProxyStyle::eventFilter(watched, event);
 }
 
-void ProgramStyle::drawPrimitive(
-    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
 {
     if (element == PE_PanelButtonCommand) {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);

@@ -37,7 +37,8 @@ struct ChooserTest : MenuFixture {
         QWidget* band = ChooserChild<QWidget>(("Label" + std::to_string(level * 100)).c_str());
         const QPointF at(5, 3);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const Qt::MouseButtons buttons
+            = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, at, band->mapToGlobal(at), button, buttons, {});
         QApplication::sendEvent(band, &event);
     }
@@ -134,8 +135,8 @@ TEST_F(ChooserTest, rapidSelectorPreviewsInBlueAndStartsTheClickedLevel)
     }
     // Off the bands, in the area around the column, the box is cleared and black again.
     QWidget* area = ChooserChild<QWidget>("Shape1");
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-        Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)),
+        Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(area, &move);
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
@@ -199,7 +200,8 @@ TEST_F(ChooserTest, exampleOfEachOperation)
         Click(e.button);
         ChooserChild<QAbstractButton>("BitBtn4")->click();
         for (const char* picture : { "Image3", "Image17", "Image18", "Image19" })
-            EXPECT_EQ(ChooserChild<QWidget>(picture)->isVisible(), std::string(picture) == e.picture)
+            EXPECT_EQ(
+                ChooserChild<QWidget>(picture)->isVisible(), std::string(picture) == e.picture)
                 << e.button << " " << picture;
         EXPECT_EQ(Utf8(ChooserChild<QLabel>("Label8")->text()), e.equation);
         EXPECT_EQ(ChooserChild<QWidget>("Image20")->isVisible(), e.pairs) << e.button;
@@ -240,7 +242,8 @@ TEST_F(ChooserTest, layoutPlacesTheControlsOfTheCase)
     EXPECT_TRUE(chooser->windowFlags() & Qt::FramelessWindowHint);
     QApplication::processEvents();
     EXPECT_TRUE(edit->hasFocus() || !QApplication::focusWidget())
-        << Utf8(QApplication::focusWidget()->objectName()) << " in " << Utf8(QApplication::focusWidget()->window()->objectName());
+        << Utf8(QApplication::focusWidget()->objectName()) << " in "
+        << Utf8(QApplication::focusWidget()->window()->objectName());
 }
 
 // In full screen the frame is painted along the class's rectangle in the operation's

@@ -23,23 +23,24 @@ struct ChooserTexts {
     std::array<std::string, 4> headings;
 };
 
-const ChooserTexts English { Language::English, "Sumstack 3.1 Choose Level", "Choose the level (1..20)",
-    "Take care to choose a level between 1 and 20! ", "How to play?", "Ok", "Cancel", "choose rapidly",
-    "Choose with the mouse rapidly a level", "Choose a level, and press Enter or click on Ok",
-    "For example:", "to the left", "to the right", "quickly down",
-    { "ADDING", "SUBTRACTING", "MULTIPLYING", "DIVIDING" },
+const ChooserTexts English { Language::English, "Sumstack 3.1 Choose Level",
+    "Choose the level (1..20)", "Take care to choose a level between 1 and 20! ", "How to play?",
+    "Ok", "Cancel", "choose rapidly", "Choose with the mouse rapidly a level",
+    "Choose a level, and press Enter or click on Ok", "For example:", "to the left", "to the right",
+    "quickly down", { "ADDING", "SUBTRACTING", "MULTIPLYING", "DIVIDING" },
     { "Make additions.", "Make subtractions.", "Make multiplications.", "Make divisions." } };
-const ChooserTexts Spanish { Language::Spanish, "Sumstack 3.1 Elige Nivel", "Elige el nivel (1..20)",
-    "¡Ojo! ¡Tienes que elegir el nivel entre 1 y 20! ", "¿Cómo jugar?", "Aceptar", "Cancelar",
-    "elegir rápido", "Elige con el ratón rápidamente un nivel",
+const ChooserTexts Spanish { Language::Spanish, "Sumstack 3.1 Elige Nivel",
+    "Elige el nivel (1..20)", "¡Ojo! ¡Tienes que elegir el nivel entre 1 y 20! ", "¿Cómo jugar?",
+    "Aceptar", "Cancelar", "elegir rápido", "Elige con el ratón rápidamente un nivel",
     "Elige el nivel, y pulsa Intro o haz clic en Aceptar", "Por ejemplo:", "izquierda", "derecha",
     "rápido hacia abajo", { "SUMAR", "RESTAR", "MULTIPLICAR", "DIVIDIR" },
-    { "Suma los números.", "Resta los números.", "Multiplica los números.", "Divide los números." } };
+    { "Suma los números.", "Resta los números.", "Multiplica los números.",
+        "Divide los números." } };
 const ChooserTexts Dutch { Language::Dutch, "Sumstack 3.1 Kies Niveau", "Kies het niveau (1..20)",
     "Denk erom dat je een niveau tussen 1 en 20 moet kiezen! ", "Spelregels?", "Ok", "Annuleren",
-    "snel kiezen", "Kies met de muis snel een niveau", "Kies een niveau, en druk op Enter of klik op Ok",
-    "Bijvoorbeeld:", "naar links", "naar rechts", "snel naar beneden",
-    { "PLUSGETAL", "MINGETAL", "KEERGETAL", "DEELGETAL" },
+    "snel kiezen", "Kies met de muis snel een niveau",
+    "Kies een niveau, en druk op Enter of klik op Ok", "Bijvoorbeeld:", "naar links", "naar rechts",
+    "snel naar beneden", { "PLUSGETAL", "MINGETAL", "KEERGETAL", "DEELGETAL" },
     { "Tel de getallen op.", "Trek de getallen af.", "Vermenigvuldig.", "Deel de getallen." } };
 const ChooserTexts Frisian { Language::Frisian, "Sumstack 3.1 Kies Nivo", "Kies it nivo (1..20)",
     "Net sa nuver dwaan! Moatst in nivo kieze tusken 1 en 20!", "Spulregels?", "Akkoart", "Ofsizze",
@@ -89,7 +90,8 @@ TEST_P(ChooserTextsTest, everyTextForEveryOperation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ChooserTextsTest, ::testing::Values(English, Spanish, Dutch, Frisian),
+INSTANTIATE_TEST_SUITE_P(Languages, ChooserTextsTest,
+    ::testing::Values(English, Spanish, Dutch, Frisian),
     [](const auto& info) { return std::to_string(int(info.param.language)); });
 
 } // namespace

@@ -63,9 +63,8 @@ TEST_P(LayOutMainMenuTest, panelsAndVisibilityOfTheCase)
 
 constexpr auto Keep = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(Cases, LayOutMainMenuTest,
-    ::testing::Values(
-        PlacesCase { LayoutCase::Small480Partial, { 477, 142 }, { 64, 18 }, { 80, 40 }, { 320, 52 },
-            Keep, false, Keep, false, Keep, true },
+    ::testing::Values(PlacesCase { LayoutCase::Small480Partial, { 477, 142 }, { 64, 18 },
+                          { 80, 40 }, { 320, 52 }, Keep, false, Keep, false, Keep, true },
         PlacesCase { LayoutCase::Medium600Partial, { 608, 244 }, { 152, 112 }, { 72, 12 },
             { 432, 166 }, Keep, true, Keep, Keep, Keep, false },
         PlacesCase { LayoutCase::Large768Partial, { 616, 268 }, { 144, 152 }, { 80, 40 },
@@ -97,15 +96,32 @@ TEST(LayoutChooserTest, placesOfEveryControlInEveryCase)
         LayoutCase::Medium600Full, LayoutCase::Medium600Partial, LayoutCase::Large768Full,
         LayoutCase::Large768Partial };
     const std::array<ChooserRow, 9> rows { {
-        { ChooserControl::Panel2, { { { 16, 66 }, { 0, 31 }, { 28, 136 }, { 8, 125 }, { 128, 206 }, { 38, 146 } } } },
-        { ChooserControl::Panel1, { { { 222, 250 }, { 209, 290 }, { 252, 320 }, { 232, 320 }, { 352, 390 }, { 262, 330 } } } },
-        { ChooserControl::Edit1, { { { 289, 193 }, { 266, 193 }, { 352, 263 }, { 332, 263 }, { 452, 333 }, { 362, 273 } } } },
-        { ChooserControl::Label1, { { { 233, 130 }, { 216, 130 }, { 296, 200 }, { 276, 200 }, { 396, 270 }, { 306, 210 } } } },
-        { ChooserControl::Panel3, { { { 197, 48 }, { 164, 48 }, { 260, 100 }, { 240, 100 }, { 360, 170 }, { 270, 110 } } } },
-        { ChooserControl::Panel4, { { { 467, 87 }, { 405, 67 }, { 560, 160 }, { 525, 160 }, { 660, 230 }, { 570, 170 } } } },
-        { ChooserControl::BitBtn4, { { { 181, 374 }, { 149, 334 }, { 244, 444 }, { 219, 414 }, { 344, 514 }, { 244, 454 } } } },
-        { ChooserControl::BitBtn2, { { { 289, 374 }, { 257, 334 }, { 352, 444 }, { 327, 414 }, { 452, 514 }, { 352, 454 } } } },
-        { ChooserControl::BitBtn1, { { { 389, 374 }, { 357, 334 }, { 452, 444 }, { 427, 414 }, { 552, 514 }, { 452, 454 } } } },
+        { ChooserControl::Panel2,
+            { { { 16, 66 }, { 0, 31 }, { 28, 136 }, { 8, 125 }, { 128, 206 }, { 38, 146 } } } },
+        { ChooserControl::Panel1,
+            { { { 222, 250 }, { 209, 290 }, { 252, 320 }, { 232, 320 }, { 352, 390 },
+                { 262, 330 } } } },
+        { ChooserControl::Edit1,
+            { { { 289, 193 }, { 266, 193 }, { 352, 263 }, { 332, 263 }, { 452, 333 },
+                { 362, 273 } } } },
+        { ChooserControl::Label1,
+            { { { 233, 130 }, { 216, 130 }, { 296, 200 }, { 276, 200 }, { 396, 270 },
+                { 306, 210 } } } },
+        { ChooserControl::Panel3,
+            { { { 197, 48 }, { 164, 48 }, { 260, 100 }, { 240, 100 }, { 360, 170 },
+                { 270, 110 } } } },
+        { ChooserControl::Panel4,
+            { { { 467, 87 }, { 405, 67 }, { 560, 160 }, { 525, 160 }, { 660, 230 },
+                { 570, 170 } } } },
+        { ChooserControl::BitBtn4,
+            { { { 181, 374 }, { 149, 334 }, { 244, 444 }, { 219, 414 }, { 344, 514 },
+                { 244, 454 } } } },
+        { ChooserControl::BitBtn2,
+            { { { 289, 374 }, { 257, 334 }, { 352, 444 }, { 327, 414 }, { 452, 514 },
+                { 352, 454 } } } },
+        { ChooserControl::BitBtn1,
+            { { { 389, 374 }, { 357, 334 }, { 452, 444 }, { 427, 414 }, { 552, 514 },
+                { 452, 454 } } } },
     } };
     for (const ChooserRow& row : rows)
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -129,19 +145,24 @@ TEST(LayoutChooserTest, windowOfEveryCase)
 {
     const Frame menu { 100, 50, 500, 400 };
     // Full screen: maximised; explicit size on 480 and 768, none on 600.
-    EXPECT_EQ(ChooserWindowFor(Small, ScreenMode::Full, false, menu).frame, (Frame { 0, 0, 640, 480 }));
+    EXPECT_EQ(
+        ChooserWindowFor(Small, ScreenMode::Full, false, menu).frame, (Frame { 0, 0, 640, 480 }));
     EXPECT_EQ(ChooserWindowFor(Medium, ScreenMode::Full, false, menu).frame, std::nullopt);
     EXPECT_TRUE(ChooserWindowFor(Medium, ScreenMode::Full, false, menu).full);
-    EXPECT_EQ(ChooserWindowFor(Large, ScreenMode::Full, true, menu).frame, (Frame { 0, 0, 1024, 768 }));
+    EXPECT_EQ(
+        ChooserWindowFor(Large, ScreenMode::Full, true, menu).frame, (Frame { 0, 0, 1024, 768 }));
     // Partial: the main menu's frame, or the computed size while it is maximised.
     for (const ScreenClass screen : { Small, Medium, Large }) {
         const ChooserWindow w = ChooserWindowFor(screen, ScreenMode::Partial, false, menu);
         EXPECT_FALSE(w.full);
         EXPECT_EQ(w.frame, menu);
     }
-    EXPECT_EQ(ChooserWindowFor(Small, ScreenMode::Partial, true, menu).frame, (Frame { 32, 14, 576, 432 }));
-    EXPECT_EQ(ChooserWindowFor(Medium, ScreenMode::Partial, true, menu).frame, (Frame { 40, 20, 720, 540 }));
-    EXPECT_EQ(ChooserWindowFor(Large, ScreenMode::Partial, true, menu).frame, (Frame { 128, 48, 768, 653 }));
+    EXPECT_EQ(ChooserWindowFor(Small, ScreenMode::Partial, true, menu).frame,
+        (Frame { 32, 14, 576, 432 }));
+    EXPECT_EQ(ChooserWindowFor(Medium, ScreenMode::Partial, true, menu).frame,
+        (Frame { 40, 20, 720, 540 }));
+    EXPECT_EQ(ChooserWindowFor(Large, ScreenMode::Partial, true, menu).frame,
+        (Frame { 128, 48, 768, 653 }));
 }
 
 TEST(ChooserColoursTest, windowAndFrameColoursOfEveryOperationAndScheme)
@@ -152,19 +173,26 @@ TEST(ChooserColoursTest, windowAndFrameColoursOfEveryOperationAndScheme)
             sophisticatedDark;
     };
     const std::array<Row, 4> rows { {
-        { Operation::Adding, { 0, 0, 128 }, { 0, 0, 119 }, { 0, 0, 193 }, { 48, 48, 136 }, { 0, 0, 0 }, { 16, 16, 56 } },
-        { Operation::Subtracting, { 0, 0, 128 }, { 0, 64, 0 }, { 0, 0, 193 }, { 0, 80, 0 }, { 0, 0, 0 }, { 0, 48, 0 } },
-        { Operation::Multiplying, { 128, 0, 0 }, { 138, 0, 0 }, { 255, 0, 0 }, { 158, 0, 0 }, { 0, 0, 0 }, { 110, 0, 0 } },
-        { Operation::Dividing, { 128, 0, 0 }, { 104, 0, 48 }, { 255, 0, 0 }, { 120, 0, 64 }, { 0, 0, 0 }, { 88, 0, 32 } },
+        { Operation::Adding, { 0, 0, 128 }, { 0, 0, 119 }, { 0, 0, 193 }, { 48, 48, 136 },
+            { 0, 0, 0 }, { 16, 16, 56 } },
+        { Operation::Subtracting, { 0, 0, 128 }, { 0, 64, 0 }, { 0, 0, 193 }, { 0, 80, 0 },
+            { 0, 0, 0 }, { 0, 48, 0 } },
+        { Operation::Multiplying, { 128, 0, 0 }, { 138, 0, 0 }, { 255, 0, 0 }, { 158, 0, 0 },
+            { 0, 0, 0 }, { 110, 0, 0 } },
+        { Operation::Dividing, { 128, 0, 0 }, { 104, 0, 48 }, { 255, 0, 0 }, { 120, 0, 64 },
+            { 0, 0, 0 }, { 88, 0, 32 } },
     } };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.operation));
         EXPECT_EQ(ChooserWindowColour(r.operation, ColourScheme::Simple), r.simpleWindow);
-        EXPECT_EQ(ChooserWindowColour(r.operation, ColourScheme::Sophisticated), r.sophisticatedWindow);
+        EXPECT_EQ(
+            ChooserWindowColour(r.operation, ColourScheme::Sophisticated), r.sophisticatedWindow);
         EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Simple).light, r.simpleLight);
-        EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Sophisticated).light, r.sophisticatedLight);
+        EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Sophisticated).light,
+            r.sophisticatedLight);
         EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Simple).dark, r.simpleDark);
-        EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Sophisticated).dark, r.sophisticatedDark);
+        EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Sophisticated).dark,
+            r.sophisticatedDark);
     }
 }
 
@@ -181,12 +209,12 @@ std::vector<std::pair<int, int>> Pairs(const std::vector<Point>& points)
 TEST(ChooserFrameTest, polygonsRunThroughTheirVertices)
 {
     using P = std::pair<int, int>;
-    const std::vector<P> light { P { 12, 10 }, P { 12, 588 }, P { 13, 588 }, P { 13, 587 }, P { 14, 587 },
-        P { 14, 586 }, P { 15, 586 }, P { 15, 13 }, P { 783, 13 }, P { 783, 12 }, P { 784, 12 },
-        P { 784, 11 }, P { 785, 11 }, P { 785, 10 } };
-    const std::vector<P> dark { P { 13, 588 }, P { 13, 587 }, P { 14, 587 }, P { 14, 586 }, P { 15, 586 },
-        P { 15, 585 }, P { 783, 585 }, P { 783, 13 }, P { 783, 12 }, P { 784, 12 }, P { 784, 11 },
-        P { 785, 11 }, P { 785, 10 }, P { 786, 10 }, P { 786, 588 } };
+    const std::vector<P> light { P { 12, 10 }, P { 12, 588 }, P { 13, 588 }, P { 13, 587 },
+        P { 14, 587 }, P { 14, 586 }, P { 15, 586 }, P { 15, 13 }, P { 783, 13 }, P { 783, 12 },
+        P { 784, 12 }, P { 784, 11 }, P { 785, 11 }, P { 785, 10 } };
+    const std::vector<P> dark { P { 13, 588 }, P { 13, 587 }, P { 14, 587 }, P { 14, 586 },
+        P { 15, 586 }, P { 15, 585 }, P { 783, 585 }, P { 783, 13 }, P { 783, 12 }, P { 784, 12 },
+        P { 784, 11 }, P { 785, 11 }, P { 785, 10 }, P { 786, 10 }, P { 786, 588 } };
     EXPECT_EQ(Pairs(LightFramePolygon(12, 10, 786, 588)), light);
     EXPECT_EQ(Pairs(DarkFramePolygon(12, 10, 786, 588)), dark);
 }
@@ -208,8 +236,15 @@ TEST(RapidSelectorTest, bandsRiseFromLevelOneAtTheFoot)
         std::optional<int> level;
     };
     const std::array<Hit, 10> hits { {
-        { 70, 216, 1 }, { 70, 217, std::nullopt }, { 80, 204, 1 }, { 80, 203, 2 }, { 75, 160, 7 },
-        { 88, 60, 20 }, { 88, 61, 19 }, { 89, 160, std::nullopt }, { 68, 160, std::nullopt },
+        { 70, 216, 1 },
+        { 70, 217, std::nullopt },
+        { 80, 204, 1 },
+        { 80, 203, 2 },
+        { 75, 160, 7 },
+        { 88, 60, 20 },
+        { 88, 61, 19 },
+        { 89, 160, std::nullopt },
+        { 68, 160, std::nullopt },
         { 75, 51, std::nullopt },
     } };
     for (const Hit& h : hits)

@@ -47,7 +47,8 @@ TEST_F(LookTest, messageBoxesAreWideEnoughForTheirTitle)
     });
     box.exec();
     EXPECT_GE(shownWidth, needed);
-    EXPECT_GT(needed, QFontMetrics(box.font()).horizontalAdvance(QStringLiteral("Application Error")));
+    EXPECT_GT(
+        needed, QFontMetrics(box.font()).horizontalAdvance(QStringLiteral("Application Error")));
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace sumstack;
 using namespace sumstack::testing;
@@ -64,7 +64,8 @@ TEST_F(MenuFixture, musicButtonPlaysTheShortJingleAndShowsItsHintOnlyWhileOn)
     EXPECT_TRUE(menu->MusicHintShown());
     EXPECT_EQ(Utf8(MenuChild("BitBtn17")->text()), "&Music is on");
     EXPECT_EQ(sounds.events,
-        (Strings { "560", "30ms", "off", "620", "30ms", "off", "680", "30ms", "off", "740", "30ms", "off" }));
+        (Strings { "560", "30ms", "off", "620", "30ms", "off", "680", "30ms", "off", "740", "30ms",
+            "off" }));
     sounds.events.clear();
     Click("BitBtn17");
     EXPECT_EQ(state.musicOn, 0);
@@ -88,8 +89,9 @@ TEST_F(MenuFixture, musicItemsPlayTheLongJingleAndLeaveTheHintAlone)
     EXPECT_FALSE(Item("Musicoff1")->isChecked());
     EXPECT_FALSE(menu->MusicHintShown());
     EXPECT_EQ(Utf8(MenuChild("BitBtn17")->text()), "&Muzyk is oan");
-    EXPECT_EQ(sounds.events, (Strings { "560", "50ms", "off", "620", "50ms", "off", "680", "50ms",
-                                 "off", "740", "50ms", "off", "800", "50ms", "off" }));
+    EXPECT_EQ(sounds.events,
+        (Strings { "560", "50ms", "off", "620", "50ms", "off", "680", "50ms", "off", "740", "50ms",
+            "off", "800", "50ms", "off" }));
     Trigger("Musicoff1");
     EXPECT_EQ(state.musicOn, 0);
     EXPECT_TRUE(Item("Musicoff1")->isChecked());
@@ -119,18 +121,21 @@ TEST_F(MenuFixture, highScoresBrowseFromTheButtonAndOneTableFromTheItems)
     Trigger("Adding2");
     Trigger("Subtracting2");
     Trigger("Dividing2");
-    EXPECT_EQ(navigator.calls, (Strings { "scores op 1 single 0 level 9 score 321",
-                                   "scores op 3 single 1 level 1 score 0", "scores op 1 single 1 level 1 score 0",
-                                   "scores op 2 single 1 level 1 score 0", "scores op 4 single 1 level 1 score 0" }));
+    EXPECT_EQ(navigator.calls,
+        (Strings { "scores op 1 single 0 level 9 score 321", "scores op 3 single 1 level 1 score 0",
+            "scores op 1 single 1 level 1 score 0", "scores op 2 single 1 level 1 score 0",
+            "scores op 4 single 1 level 1 score 0" }));
 }
 
 TEST_F(MenuFixture, infoButtonAndItemsOpenTheirPages)
 {
     ShowMenu();
     Click("BitBtn5");
-    for (const char* item : { "About1", "GameInstructions1", "Order1", "GameInstructionsx1", "Disclaimer1" })
+    for (const char* item :
+        { "About1", "GameInstructions1", "Order1", "GameInstructionsx1", "Disclaimer1" })
         Trigger(item);
-    EXPECT_EQ(navigator.calls, (Strings { "info 0", "info 1", "info 2", "info 3", "info 4", "info 5" }));
+    EXPECT_EQ(
+        navigator.calls, (Strings { "info 0", "info 1", "info 2", "info 3", "info 4", "info 5" }));
 }
 
 TEST_F(MenuFixture, languagePanelOpensOnTheCurrentLanguageAndClosesAsTheRulesSay)
@@ -183,7 +188,8 @@ TEST_F(MenuFixture, bannerHintGoesOffAfterFourMovesOverItsMarginUntilReset)
     QWidget* banner = MenuChild<QWidget>("Panel2");
     QWidget* picture = MenuChild<QWidget>("Image5");
     auto move = [](QWidget* w, QPoint at) {
-        QMouseEvent event(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent event(
+            QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(w, &event);
     };
     for (int i = 0; i < 10; ++i)
@@ -257,14 +263,16 @@ TEST_F(MenuFixture, shrunkScreenWarnsOnEveryStartAndOnShowOnlyInEnglish)
     Click("BitBtn1");
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(Utf8(lastText),
-        "The size of the screen has been changed! You´d better stop the program and start it again! ");
+        "The size of the screen has been changed! You´d better stop the program and start it "
+        "again! ");
     chooser->hide();
     menu->hide();
     state.language = Language::English;
     menu->show();
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(Utf8(lastText),
-        "The size of the screen has been changed!You´d better stop the program and start it again! ");
+        "The size of the screen has been changed!You´d better stop the program and start it "
+        "again! ");
 }
 
 } // namespace

@@ -27,7 +27,8 @@ QByteArray DefaultDataFile()
 int Field(const QString& text, const QString& label)
 {
     const QRegularExpressionMatch m
-        = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
+        = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"))
+              .match(text);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -88,14 +89,16 @@ struct MenuProgram {
     QRect OuterFrame(const QString& window) const
     {
         const QString info = x.Tool("xwininfo", { "-id", window });
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                                              .match(x.Tool("xprop", { "-id", window, "_NET_FRAME_EXTENTS" }));
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                  .match(x.Tool("xprop", { "-id", window, "_NET_FRAME_EXTENTS" }));
         if (!m.hasMatch())
             return {};
         const int l = m.captured(1).toInt(), r = m.captured(2).toInt(), top = m.captured(3).toInt(),
                   b = m.captured(4).toInt();
-        return QRect(Field(info, "Absolute upper-left X") - l, Field(info, "Absolute upper-left Y") - top,
-            Field(info, "Width") + l + r, Field(info, "Height") + top + b);
+        return QRect(Field(info, "Absolute upper-left X") - l,
+            Field(info, "Absolute upper-left Y") - top, Field(info, "Width") + l + r,
+            Field(info, "Height") + top + b);
     }
 
     QRect SettledFrame(const QString& window, const QRect& wanted) const
@@ -126,7 +129,8 @@ struct MenuProgram {
     {
         ASSERT_TRUE(t::Activate(x, menu)) << "the main menu did not become active";
         t::Keys(x, { "alt+F4" });
-        ASSERT_TRUE(program.waitForFinished(10000)) << "closing the main menu did not end the program";
+        ASSERT_TRUE(program.waitForFinished(10000))
+            << "closing the main menu did not end the program";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }
@@ -141,7 +145,8 @@ TEST(MainMenuE2e, titleOfEachLanguage)
 {
     const std::vector<std::pair<int, QString>> cases { { 1, "Sumstack 3.1 Main Menu" },
         { 2, "Sumstack 3.1 Menú Principal" }, { 3, "Sumstack 3.1 Hoofdmenu" },
-        { 4, "Sumstack 3.1 Haadmenu" }, { 0, "Sumstack 3.1 Main Menu" }, { 5, "Sumstack 3.1 Main Menu" } };
+        { 4, "Sumstack 3.1 Haadmenu" }, { 0, "Sumstack 3.1 Main Menu" },
+        { 5, "Sumstack 3.1 Main Menu" } };
     for (const auto& [language, title] : cases) {
         SCOPED_TRACE(language);
         MenuProgram run(QSize(1024, 768));
@@ -160,7 +165,8 @@ TEST(MainMenuE2e, titleOfEachLanguage)
 TEST(MainMenuE2e, partialScreenFrameOfEachClass)
 {
     const std::vector<std::pair<QSize, QRect>> cases { { QSize(640, 480), QRect(32, 14, 576, 432) },
-        { QSize(800, 600), QRect(40, 20, 720, 540) }, { QSize(1024, 768), QRect(128, 48, 768, 653) } };
+        { QSize(800, 600), QRect(40, 20, 720, 540) },
+        { QSize(1024, 768), QRect(128, 48, 768, 653) } };
     for (const auto& [screen, frame] : cases) {
         SCOPED_TRACE(screen.height());
         MenuProgram run(screen);

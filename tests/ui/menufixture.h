@@ -34,8 +34,8 @@ struct RecordingNavigator : widgets::Navigator {
     void ShowHighScores() override
     {
         calls.push_back("scores op " + std::to_string(int(state->operation)) + " single "
-            + std::to_string(state->highScoreSingleTable) + " level "
-            + std::to_string(state->level) + " score " + std::to_string(state->levelScore));
+            + std::to_string(state->highScoreSingleTable) + " level " + std::to_string(state->level)
+            + " score " + std::to_string(state->levelScore));
     }
     void ShowInformation(int page) override { calls.push_back("info " + std::to_string(page)); }
     void BringMainMenuToFront() override { calls.push_back("menu"); }
@@ -88,15 +88,13 @@ struct MenuFixture : ::testing::Test {
         QApplication::processEvents();
     }
 
-    template <typename T = QAbstractButton>
-    T* MenuChild(const char* name) const
+    template <typename T = QAbstractButton> T* MenuChild(const char* name) const
     {
         T* child = menu->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    template <typename T = QWidget>
-    T* ChooserChild(const char* name) const
+    template <typename T = QWidget> T* ChooserChild(const char* name) const
     {
         T* child = chooser->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;

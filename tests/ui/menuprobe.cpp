@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
     app.installEventFilter(&watcher);
     const int code = session.Run();
     const sumstack::AppState& state = session.State();
-    std::printf("end sound %d music %d language %d scheme %d\n", state.soundEffectsOn, state.musicOn,
-        int(state.language), int(state.colourScheme));
+    std::printf("end sound %d music %d language %d scheme %d\n", state.soundEffectsOn,
+        state.musicOn, int(state.language), int(state.colourScheme));
     std::fflush(stdout);
     return code;
 }

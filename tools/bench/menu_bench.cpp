@@ -80,7 +80,8 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::string(argv[1]) == "--child")
         return Child(argc, argv);
 
-    const QString runDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUMSTACK_RUN_DIR);
+    const QString runDir
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUMSTACK_RUN_DIR);
     QTemporaryDir folder;
     if (!QFile::copy(runDir + "/sumstack.dat", folder.filePath("sumstack.dat"))) {
         std::fprintf(stderr, "no data file in %s\n", qPrintable(runDir));
@@ -114,6 +115,7 @@ int main(int argc, char* argv[])
     const auto m = sumstack::bench::Summarise(memory);
     sumstack::bench::PrintFigure("start to main menu ready, median of 10", t.median, "ms");
     sumstack::bench::PrintFigure("start to main menu ready, slowest of 10", t.max, "ms");
-    sumstack::bench::PrintFigure("resident memory with the main menu shown, median", m.median, "MiB");
+    sumstack::bench::PrintFigure(
+        "resident memory with the main menu shown, median", m.median, "MiB");
     return 0;
 }

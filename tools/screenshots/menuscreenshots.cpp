@@ -55,8 +55,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc != 7) {
-        std::fprintf(stderr, "usage: %s HEIGHT full|partial LANGUAGE OPERATION MENU.png CHOOSER.png\n",
-            argv[0]);
+        std::fprintf(stderr,
+            "usage: %s HEIGHT full|partial LANGUAGE OPERATION MENU.png CHOOSER.png\n", argv[0]);
         return 2;
     }
     InstallFontSubstitutions();

@@ -95,9 +95,9 @@ FrameColours ChooserFrameColours(Operation operation, ColourScheme scheme)
 
 std::vector<Point> LightFramePolygon(int l, int t, int r, int b)
 {
-    return { { l, t }, { l, b }, { l + 1, b }, { l + 1, b - 1 }, { l + 2, b - 1 },
-        { l + 2, b - 2 }, { l + 3, b - 2 }, { l + 3, t + 3 }, { r - 3, t + 3 }, { r - 3, t + 2 },
-        { r - 2, t + 2 }, { r - 2, t + 1 }, { r - 1, t + 1 }, { r - 1, t } };
+    return { { l, t }, { l, b }, { l + 1, b }, { l + 1, b - 1 }, { l + 2, b - 1 }, { l + 2, b - 2 },
+        { l + 3, b - 2 }, { l + 3, t + 3 }, { r - 3, t + 3 }, { r - 3, t + 2 }, { r - 2, t + 2 },
+        { r - 2, t + 1 }, { r - 1, t + 1 }, { r - 1, t } };
 }
 
 std::vector<Point> DarkFramePolygon(int l, int t, int r, int b)

@@ -11,7 +11,18 @@
 namespace sumstack::ui {
 
 // The chooser's controls that LayoutChooser moves, in the row order of its table.
-enum class ChooserControl { Panel2, Panel1, Edit1, Label1, Panel3, Panel4, BitBtn4, BitBtn2, BitBtn1, BitBtn5 };
+enum class ChooserControl {
+    Panel2,
+    Panel1,
+    Edit1,
+    Label1,
+    Panel3,
+    Panel4,
+    BitBtn4,
+    BitBtn2,
+    BitBtn1,
+    BitBtn5
+};
 inline constexpr int ChooserControlCount = 10;
 
 struct ChooserPlace {

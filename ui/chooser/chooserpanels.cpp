@@ -48,7 +48,8 @@ protected:
         const QColor grey(0x80, 0x80, 0x80);
         if (m_level == 1 || m_level == 20) {
             QFont font(QStringLiteral("Small Fonts"));
-            font.setFamilies({ QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed") });
+            font.setFamilies(
+                { QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed") });
             font.setPixelSize(PixelSizeForPoints(7));
             p.setFont(font);
             p.setPen(grey);
@@ -187,7 +188,8 @@ void LevelChooser::BuildHowToPlayPanel()
     m_panel2->setGeometry(p.left, p.top, s.width, s.height);
     m_controls[size_t(ChooserControl::Panel2)] = m_panel2;
     m_panel2->hide();
-    auto* background = new widgets::PictureView(m_panel2, QStringLiteral("Image22"), PaintHowToPlayBackground);
+    auto* background
+        = new widgets::PictureView(m_panel2, QStringLiteral("Image22"), PaintHowToPlayBackground);
     background->setGeometry(12, 18, 197, 281);
     const QColor silver(0xC0, 0xC0, 0xC0);
     auto label = [&](const char* name, int left, int top, int points, bool bold = false) {
@@ -207,7 +209,8 @@ void LevelChooser::BuildHowToPlayPanel()
     for (int i = 0; i < 4; ++i) {
         const Operation operation = Operation(i + 1);
         m_examples[size_t(i)] = new widgets::PictureView(m_panel2, QString::fromLatin1(names[i]),
-            [operation](QPainter& painter, const QRectF& r) { PaintExampleColumn(painter, r, operation); });
+            [operation](
+                QPainter& painter, const QRectF& r) { PaintExampleColumn(painter, r, operation); });
         m_examples[size_t(i)]->setGeometry(40, 96, 25, 61);
     }
     m_image20 = new widgets::PictureView(m_panel2, QStringLiteral("Image20"), PaintCrossedPairs);
@@ -220,11 +223,14 @@ void LevelChooser::BuildHowToPlayPanel()
         widgets::ArrowKey key;
     };
     const Key keys[3] { { "Image4", 28, 212, widgets::ArrowKey::Left },
-        { "Image5", 112, 212, widgets::ArrowKey::Right }, { "Image6", 64, 244, widgets::ArrowKey::Down } };
+        { "Image5", 112, 212, widgets::ArrowKey::Right },
+        { "Image6", 64, 244, widgets::ArrowKey::Down } };
     for (const Key& k : keys) {
         const widgets::ArrowKey arrow = k.key;
-        auto* view = new widgets::PictureView(m_panel2, QString::fromLatin1(k.image),
-            [arrow](QPainter& painter, const QRectF& r) { widgets::PaintArrowKey(painter, r, arrow); });
+        auto* view = new widgets::PictureView(
+            m_panel2, QString::fromLatin1(k.image), [arrow](QPainter& painter, const QRectF& r) {
+                widgets::PaintArrowKey(painter, r, arrow);
+            });
         view->setGeometry(k.x, k.y, 20, 20);
     }
     m_label3 = label("Label3", 52, 216, 7);
@@ -250,7 +256,8 @@ void LevelChooser::BuildSelector()
     m_shape1->setGeometry(Shape1Area.left, Shape1Area.top, Shape1Area.width, Shape1Area.height);
     m_shape1->setMouseTracking(true);
     m_shape1->installEventFilter(this);
-    auto* shape2 = new widgets::PictureView(m_panel4, QStringLiteral("Shape2"), PaintSelectorOutline);
+    auto* shape2
+        = new widgets::PictureView(m_panel4, QStringLiteral("Shape2"), PaintSelectorOutline);
     shape2->setGeometry(Shape2Area.left, Shape2Area.top, Shape2Area.width, Shape2Area.height);
     shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
 

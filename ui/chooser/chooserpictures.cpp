@@ -57,7 +57,8 @@ void PaintCrossedPairs(QPainter& p, const QRectF& area)
 
 void PaintCrossedThousand(QPainter& p, const QRectF& area)
 {
-    widgets::PaintCube(p, area.adjusted(1, 1, -1, -1), QStringLiteral("1000"), widgets::CubeColour(2));
+    widgets::PaintCube(
+        p, area.adjusted(1, 1, -1, -1), QStringLiteral("1000"), widgets::CubeColour(2));
     widgets::PaintCrossOut(p, area);
 }
 
@@ -89,9 +90,11 @@ void PaintHowToPlayGlyph(QPainter& p, const QRectF& area)
     font.setPixelSize(std::max(6, int(s * 0.62)));
     p.setFont(font);
     p.setPen(QColor(0xD0, 0, 0));
-    p.drawText(QRectF(r.left(), r.top() + s * 0.18, s / 2, s * 0.8), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(
+        QRectF(r.left(), r.top() + s * 0.18, s / 2, s * 0.8), Qt::AlignCenter, QStringLiteral("?"));
     p.setPen(QColor(0, 0x60, 0));
-    p.drawText(QRectF(r.center().x(), r.top() + s * 0.18, s / 2, s * 0.8), Qt::AlignCenter, QStringLiteral("+"));
+    p.drawText(QRectF(r.center().x(), r.top() + s * 0.18, s / 2, s * 0.8), Qt::AlignCenter,
+        QStringLiteral("+"));
     p.restore();
 }
 

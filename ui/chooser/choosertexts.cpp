@@ -66,8 +66,8 @@ ChooserText HowToPlayHeading(Operation operation)
 
 std::string_view ExampleEquation(Operation operation)
 {
-    constexpr std::array<std::string_view, 4> Equations { "10 = 6 + 4", " 1 = 4 - 3",
-        "12 = 4 x 3", " 4 = 12 : 3" };
+    constexpr std::array<std::string_view, 4> Equations { "10 = 6 + 4", " 1 = 4 - 3", "12 = 4 x 3",
+        " 4 = 12 : 3" };
     return Equations[size_t(OperationIndex(operation))];
 }
 

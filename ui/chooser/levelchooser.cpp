@@ -34,8 +34,8 @@ namespace {
 
 } // namespace
 
-LevelChooser::LevelChooser(AppState& state, widgets::Navigator& navigator, MenuSounds& sounds,
-    QWidget* parent)
+LevelChooser::LevelChooser(
+    AppState& state, widgets::Navigator& navigator, MenuSounds& sounds, QWidget* parent)
     : QWidget(parent, PartialFlags)
     , m_state(state)
     , m_navigator(navigator)
@@ -127,7 +127,10 @@ void LevelChooser::FormDeactivate()
     }
 }
 
-void LevelChooser::Edit1KeyUp() { m_panel1->setVisible(WarningShownAfterKey(m_edit1->text().toStdString())); }
+void LevelChooser::Edit1KeyUp()
+{
+    m_panel1->setVisible(WarningShownAfterKey(m_edit1->text().toStdString()));
+}
 
 void LevelChooser::BitBtn1Click()
 {
@@ -239,8 +242,8 @@ void LevelChooser::LayoutChooser()
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         setWindowState(windowState() & ~Qt::WindowMaximized);
-        m_frameFit.Place(QRect(window.frame->left, window.frame->top, window.frame->width,
-            window.frame->height));
+        m_frameFit.Place(QRect(
+            window.frame->left, window.frame->top, window.frame->width, window.frame->height));
     }
     const LayoutCase layoutCase = LayoutCaseFor(m_state.screenClass, m_state.screenMode);
     for (int i = 0; i < ChooserControlCount; ++i) {
@@ -255,7 +258,8 @@ void LevelChooser::LayoutChooser()
                          m_label1->fontMetrics().horizontalAdvance(m_label1->text()) + 8),
         m_label1->height());
     const int design = ChooserSizeOf(ChooserControl::Panel3).width;
-    const int width = std::max(design, m_panel3->fontMetrics().horizontalAdvance(m_panel3->text()) + 16);
+    const int width
+        = std::max(design, m_panel3->fontMetrics().horizontalAdvance(m_panel3->text()) + 16);
     m_panel3->resize(width, m_panel3->height());
     m_panel3->move(ChooserPlaceOf(ChooserControl::Panel3, layoutCase).left + (design - width) / 2,
         m_panel3->y());

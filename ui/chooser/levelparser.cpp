@@ -56,9 +56,6 @@ std::optional<int> ParseLevel(std::string_view text)
     return int(*number);
 }
 
-bool WarningShownAfterKey(std::string_view text)
-{
-    return !text.empty() && !ParseLevel(text);
-}
+bool WarningShownAfterKey(std::string_view text) { return !text.empty() && !ParseLevel(text); }
 
 } // namespace sumstack::ui

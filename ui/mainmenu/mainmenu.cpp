@@ -43,8 +43,8 @@ namespace {
 
 } // namespace
 
-MainMenu::MainMenu(AppState& state, widgets::Navigator& navigator, MenuSounds& sounds,
-    QWidget* parent)
+MainMenu::MainMenu(
+    AppState& state, widgets::Navigator& navigator, MenuSounds& sounds, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_navigator(navigator)
@@ -157,7 +157,8 @@ void MainMenu::BuildCommandColumn()
     for (size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
         QPushButton* button = MakeButton(m_panel4, c.name,
-            QRect(CommandButtonLeft, CommandButtonTops[i], CommandButtonWidth, CommandButtonHeight));
+            QRect(
+                CommandButtonLeft, CommandButtonTops[i], CommandButtonWidth, CommandButtonHeight));
         button->setFont(CommandFont());
         button->setFocusPolicy(Qt::ClickFocus); // not in the tab order
         const CommandGlyph glyph = c.glyph;
@@ -167,7 +168,8 @@ void MainMenu::BuildCommandColumn()
         connect(button, &QPushButton::clicked, this, c.handler);
         this->*c.member = button;
     }
-    m_bitBtn7->setToolTip(QString::fromUtf8(LanguageButtonHint.data(), qsizetype(LanguageButtonHint.size())));
+    m_bitBtn7->setToolTip(
+        QString::fromUtf8(LanguageButtonHint.data(), qsizetype(LanguageButtonHint.size())));
 }
 
 void MainMenu::BuildLanguagePanel()
@@ -184,7 +186,8 @@ void MainMenu::BuildLanguagePanel()
         QPushButton* button = MakeButton(m_panel1, name.constData(),
             QRect(LanguageButtonLeft, LanguageButtonTops[i], LanguageButtonWidth,
                 LanguageButtonHeight));
-        button->setText(QString::fromUtf8(LanguageNames[i].data(), qsizetype(LanguageNames[i].size())));
+        button->setText(
+            QString::fromUtf8(LanguageNames[i].data(), qsizetype(LanguageNames[i].size())));
         button->setFont(CommandFont());
         const Language language = Language(i + 1);
         button->setIcon(widgets::PaintedIcon(
@@ -195,7 +198,8 @@ void MainMenu::BuildLanguagePanel()
     }
 }
 
-QAction* MainMenu::MakeItem(QMenu* menu, const char* name, void (MainMenu::*handler)(), bool checkable)
+QAction* MainMenu::MakeItem(
+    QMenu* menu, const char* name, void (MainMenu::*handler)(), bool checkable)
 {
     QAction* item = menu->addAction(QString());
     item->setObjectName(QString::fromLatin1(name));
@@ -268,7 +272,8 @@ void MainMenu::LayOutMainMenu()
         m_frameFit.Place(QRect(frame.left, frame.top, frame.width, frame.height));
     }
 
-    const MainMenuPlaces places = MainMenuPlacesFor(LayoutCaseFor(m_state.screenClass, m_state.screenMode));
+    const MainMenuPlaces places
+        = MainMenuPlacesFor(LayoutCaseFor(m_state.screenClass, m_state.screenMode));
     m_panel1->move(places.panel1.left, places.panel1.top);
     m_panel3->move(places.panel3.left, places.panel3.top);
     m_panel2->move(places.panel2.left, places.panel2.top);

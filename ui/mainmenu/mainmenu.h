@@ -80,8 +80,8 @@ private:
     void BuildLanguagePanel();
     void BuildMenuBar();
     QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place);
-    QAction* MakeItem(QMenu* menu, const char* name, void (MainMenu::*handler)(),
-        bool checkable = false);
+    QAction* MakeItem(
+        QMenu* menu, const char* name, void (MainMenu::*handler)(), bool checkable = false);
 
     // Handlers, named after the control and the event.
     void FormShow();

@@ -21,7 +21,8 @@ namespace {
 
     void Info(QPainter& p, const QRectF& r)
     {
-        QRadialGradient ball(r.center() - QPointF(r.width() * 0.15, r.height() * 0.2), r.width() * 0.7);
+        QRadialGradient ball(
+            r.center() - QPointF(r.width() * 0.15, r.height() * 0.2), r.width() * 0.7);
         ball.setColorAt(0, QColor(0x70, 0xA0, 0xFF));
         ball.setColorAt(1, QColor(0x00, 0x20, 0xB0));
         p.setPen(QPen(QColor(0, 0, 0x50), 1));
@@ -39,17 +40,22 @@ namespace {
     {
         const qreal w = r.width();
         QPolygonF cone;
-        cone << QPointF(r.left() + w * 0.08, r.top() + w * 0.36) << QPointF(r.left() + w * 0.28, r.top() + w * 0.36)
-             << QPointF(r.left() + w * 0.52, r.top() + w * 0.14) << QPointF(r.left() + w * 0.52, r.top() + w * 0.86)
-             << QPointF(r.left() + w * 0.28, r.top() + w * 0.64) << QPointF(r.left() + w * 0.08, r.top() + w * 0.64);
+        cone << QPointF(r.left() + w * 0.08, r.top() + w * 0.36)
+             << QPointF(r.left() + w * 0.28, r.top() + w * 0.36)
+             << QPointF(r.left() + w * 0.52, r.top() + w * 0.14)
+             << QPointF(r.left() + w * 0.52, r.top() + w * 0.86)
+             << QPointF(r.left() + w * 0.28, r.top() + w * 0.64)
+             << QPointF(r.left() + w * 0.08, r.top() + w * 0.64);
         p.setPen(QPen(Ink, 1));
         p.setBrush(QColor(0x50, 0x50, 0x60));
         p.drawPolygon(cone);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x00, 0x60, 0xE0), std::max(1.2, w * 0.08), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(QColor(0x00, 0x60, 0xE0), std::max(1.2, w * 0.08), Qt::SolidLine, Qt::RoundCap));
         for (int i = 1; i <= 2; ++i) {
             const qreal rr = w * 0.16 * i;
-            p.drawArc(QRectF(r.left() + w * 0.56 - rr, r.center().y() - rr, 2 * rr, 2 * rr), -50 * 16, 100 * 16);
+            p.drawArc(QRectF(r.left() + w * 0.56 - rr, r.center().y() - rr, 2 * rr, 2 * rr),
+                -50 * 16, 100 * 16);
         }
     }
 
@@ -57,14 +63,17 @@ namespace {
     {
         const qreal w = r.width();
         p.setPen(QPen(Ink, std::max(1.2, w * 0.08)));
-        const QPointF a(r.left() + w * 0.38, r.top() + w * 0.78), b(r.left() + w * 0.82, r.top() + w * 0.68);
+        const QPointF a(r.left() + w * 0.38, r.top() + w * 0.78),
+            b(r.left() + w * 0.82, r.top() + w * 0.68);
         p.drawLine(a + QPointF(w * 0.1, 0), QPointF(a.x() + w * 0.1, r.top() + w * 0.18));
         p.drawLine(b + QPointF(w * 0.1, 0), QPointF(b.x() + w * 0.1, r.top() + w * 0.08));
         p.setPen(Qt::NoPen);
         p.setBrush(Ink);
         QPolygonF beam;
-        beam << QPointF(a.x() + w * 0.05, r.top() + w * 0.12) << QPointF(b.x() + w * 0.15, r.top() + w * 0.02)
-             << QPointF(b.x() + w * 0.15, r.top() + w * 0.18) << QPointF(a.x() + w * 0.05, r.top() + w * 0.28);
+        beam << QPointF(a.x() + w * 0.05, r.top() + w * 0.12)
+             << QPointF(b.x() + w * 0.15, r.top() + w * 0.02)
+             << QPointF(b.x() + w * 0.15, r.top() + w * 0.18)
+             << QPointF(a.x() + w * 0.05, r.top() + w * 0.28);
         p.drawPolygon(beam);
         p.setBrush(QColor(0xC0, 0x00, 0x60));
         p.drawEllipse(a, w * 0.14, w * 0.1);
@@ -81,7 +90,8 @@ namespace {
             const char* label;
         };
         const Step steps[3] { { 0.02, 0.42, QColor(0xC0, 0xC0, 0xD0), "2" },
-            { 0.34, 0.62, QColor(0xFF, 0xC8, 0x00), "1" }, { 0.66, 0.3, QColor(0xD0, 0x80, 0x40), "3" } };
+            { 0.34, 0.62, QColor(0xFF, 0xC8, 0x00), "1" },
+            { 0.66, 0.3, QColor(0xD0, 0x80, 0x40), "3" } };
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
         font.setPixelSize(std::max(5, int(w * 0.3)));
@@ -119,7 +129,8 @@ namespace {
     {
         const qreal w = r.width();
         PaintFlag(p, QRectF(r.left(), r.top() + w * 0.08, w * 0.62, w * 0.42), Language::English);
-        PaintFlag(p, QRectF(r.left() + w * 0.38, r.top() + w * 0.5, w * 0.62, w * 0.42), Language::Dutch);
+        PaintFlag(
+            p, QRectF(r.left() + w * 0.38, r.top() + w * 0.5, w * 0.62, w * 0.42), Language::Dutch);
     }
 
     void HeartsOn(QPainter& p, const QRectF& r, qreal size)
@@ -127,13 +138,16 @@ namespace {
         // Friesland's little red hearts, drawn as small leaf shapes on the white bends.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xE0, 0x10, 0x20));
-        const QPointF spots[] = { { 0.2, 0.18 }, { 0.55, 0.22 }, { 0.3, 0.55 }, { 0.72, 0.6 }, { 0.5, 0.88 } };
+        const QPointF spots[]
+            = { { 0.2, 0.18 }, { 0.55, 0.22 }, { 0.3, 0.55 }, { 0.72, 0.6 }, { 0.5, 0.88 } };
         for (const QPointF& s : spots) {
             const QPointF c(r.left() + r.width() * s.x(), r.top() + r.height() * s.y());
             QPainterPath heart;
             heart.moveTo(c + QPointF(0, size * 0.7));
-            heart.cubicTo(c + QPointF(-size, 0), c + QPointF(-size * 0.5, -size * 0.8), c + QPointF(0, -size * 0.25));
-            heart.cubicTo(c + QPointF(size * 0.5, -size * 0.8), c + QPointF(size, 0), c + QPointF(0, size * 0.7));
+            heart.cubicTo(c + QPointF(-size, 0), c + QPointF(-size * 0.5, -size * 0.8),
+                c + QPointF(0, -size * 0.25));
+            heart.cubicTo(c + QPointF(size * 0.5, -size * 0.8), c + QPointF(size, 0),
+                c + QPointF(0, size * 0.7));
             p.drawPath(heart);
         }
     }
@@ -188,7 +202,8 @@ void PaintFlag(QPainter& p, const QRectF& area, Language language)
         p.drawLine(f.topRight(), f.bottomLeft());
         p.fillRect(QRectF(f.left(), f.center().y() - h * 0.17, w, h * 0.34), Qt::white);
         p.fillRect(QRectF(f.center().x() - h * 0.17, f.top(), h * 0.34, h), Qt::white);
-        p.fillRect(QRectF(f.left(), f.center().y() - h * 0.1, w, h * 0.2), QColor(0xC8, 0x10, 0x2E));
+        p.fillRect(
+            QRectF(f.left(), f.center().y() - h * 0.1, w, h * 0.2), QColor(0xC8, 0x10, 0x2E));
         p.fillRect(QRectF(f.center().x() - h * 0.1, f.top(), h * 0.2, h), QColor(0xC8, 0x10, 0x2E));
         break;
     }

@@ -91,7 +91,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 QPushButton* MainMenu::ButtonWithAccelerator(const QKeySequence& key) const
 {
     for (QPushButton* button : findChildren<QPushButton*>())
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
+        if (button->isVisible() && button->isEnabled()
+            && QKeySequence::mnemonic(button->text()) == key)
             return button;
     return nullptr;
 }
@@ -157,7 +158,8 @@ void MainMenu::ApplyLanguage()
         item(m_infoItems[size_t(i)], MainMenuText(int(MainMenuText::About1) + i));
 
     SetButtonText(m_bitBtn5, MainMenuText::BitBtn5);
-    SetSoundCaption(m_state.soundEffectsOn == 1 ? MainMenuText::BitBtn6On : MainMenuText::BitBtn6Off);
+    SetSoundCaption(
+        m_state.soundEffectsOn == 1 ? MainMenuText::BitBtn6On : MainMenuText::BitBtn6Off);
     SetMusicCaption(m_state.musicOn == 1 ? MainMenuText::BitBtn17On : MainMenuText::BitBtn17Off);
     SetButtonText(m_bitBtn7, MainMenuText::BitBtn7);
     SetButtonText(m_bitBtn9, MainMenuText::BitBtn9);
@@ -239,94 +241,6 @@ void MainMenu::ShowInfoPage(int page, bool hideLanguagePanel)
     if (hideLanguagePanel)
         HideLanguagePanel();
     m_navigator.ShowInformation(page);
-}
-
-void MainMenu::BitBtn6Click()
-{
-    HideLanguagePanel();
-    m_state.soundEffectsOn = m_state.soundEffectsOn == 1 ? 0 : 1;
-    SetSoundCaption(m_state.soundEffectsOn == 1 ? MainMenuText::BitBtn6OnByHandler
-                                                : MainMenuText::BitBtn6OffByButton);
-    if (m_state.soundEffectsOn == 1)
-        m_sounds.SystemBeep();
-}
-
-void MainMenu::Soundeffecton1Click()
-{
-    m_state.soundEffectsOn = 1;
-    HideLanguagePanel();
-    m_soundeffecton1->setChecked(true);
-    m_soundeffectsoff1->setChecked(false);
-    SetSoundCaption(MainMenuText::BitBtn6OnByHandler);
-    m_sounds.SystemBeep();
-}
-
-void MainMenu::Soundeffectsoff1Click()
-{
-    m_state.soundEffectsOn = 0;
-    HideLanguagePanel();
-    m_soundeffectsoff1->setChecked(true);
-    m_soundeffecton1->setChecked(false);
-    SetSoundCaption(MainMenuText::BitBtn6Off);
-}
-
-void MainMenu::Jingle(int tones, int ms)
-{
-    for (int i = 1; i <= tones; ++i) {
-        m_sounds.Sound(uint16_t(JingleHz(i)));
-        m_sounds.BusyDelay(uint32_t(ms));
-        m_sounds.NoSound();
-    }
-}
-
-void MainMenu::BitBtn17Click()
-{
-    HideLanguagePanel();
-    if (m_state.musicOn == 0) {
-        m_state.musicOn = 1;
-        m_musicHintOn = true;
-        if (m_state.soundEffectsOn == 1)
-            Jingle(ShortJingleTones, ShortJingleMs);
-        SetMusicCaption(MainMenuText::BitBtn17On);
-    } else {
-        m_musicHintOn = false;
-        m_state.musicOn = 0;
-        SetMusicCaption(MainMenuText::BitBtn17OffByHandler);
-    }
-}
-
-void MainMenu::Musicon1Click()
-{
-    m_musicoff1->setChecked(false);
-    m_musicon1->setChecked(true);
-    HideLanguagePanel();
-    m_state.musicOn = 1;
-    if (m_state.soundEffectsOn == 1)
-        Jingle(LongJingleTones, LongJingleMs);
-    SetMusicCaption(MainMenuText::BitBtn17On);
-}
-
-void MainMenu::Musicoff1Click()
-{
-    m_musicoff1->setChecked(true);
-    m_musicon1->setChecked(false);
-    HideLanguagePanel();
-    m_state.musicOn = 0;
-    SetMusicCaption(MainMenuText::BitBtn17OffByHandler);
-}
-
-void MainMenu::Simple1Click()
-{
-    m_state.colourScheme = ColourScheme::Simple;
-    m_simple1->setChecked(true);
-    m_sophisticated1->setChecked(false);
-}
-
-void MainMenu::Sophisticated1Click()
-{
-    m_state.colourScheme = ColourScheme::Sophisticated;
-    m_sophisticated1->setChecked(true);
-    m_simple1->setChecked(false);
 }
 
 void MainMenu::BitBtn7Click()

@@ -32,8 +32,8 @@ MainMenuPlaces MainMenuPlacesFor(LayoutCase layoutCase)
         return { { 616, 268 }, { 144, 152 }, { 80, 40 }, std::nullopt, { 432, 192 }, true,
             std::nullopt, std::nullopt, std::nullopt, false };
     case LayoutCase::Small480Full:
-        return { { 544, 188 }, { 105, 100 }, { 28, 10 }, 89, { 379, 130 }, true, true, false,
-            true, true };
+        return { { 544, 188 }, { 105, 100 }, { 28, 10 }, 89, { 379, 130 }, true, true, false, true,
+            true };
     case LayoutCase::Medium600Full:
         return { { 640, 276 }, { 184, 152 }, { 96, 32 }, std::nullopt, { 464, 200 }, true,
             std::nullopt, std::nullopt, std::nullopt, false };

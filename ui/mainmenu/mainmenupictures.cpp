@@ -99,7 +99,8 @@ void PaintOperationBackground(QPainter& p, const QRectF& area, bool withCubes)
     p.setFont(BoldFont(area.width() * 0.05));
     const qreal margin = area.width() * 0.3;
     for (const Sum& s : sums) {
-        const QPointF c(area.left() + area.width() * s.x, area.top() + area.height() * s.y * scaleY);
+        const QPointF c(
+            area.left() + area.width() * s.x, area.top() + area.height() * s.y * scaleY);
         p.setPen(s.colour);
         p.drawText(QRectF(c.x() - margin / 2, c.y() - 10, margin, 20), Qt::AlignCenter,
             QString::fromLatin1(s.text));
@@ -112,7 +113,8 @@ void PaintOperationBackground(QPainter& p, const QRectF& area, bool withCubes)
         for (size_t i = 0; i < numbers.size(); ++i) {
             const QRectF cube(area.left() + 10 + i * (size + gap), top - (i % 2) * size * 0.18,
                 size, size * 0.82);
-            widgets::PaintCube(p, cube, QString::number(numbers[i]), widgets::CubeColour(numbers[i]));
+            widgets::PaintCube(
+                p, cube, QString::number(numbers[i]), widgets::CubeColour(numbers[i]));
         }
     }
     p.restore();
