@@ -33,6 +33,21 @@ public:
     virtual ~Speaker() = default;
     virtual void Program(uint16_t divisor) = 0;
     virtual void Silence() = 0;
+
+    // The same changes, meant to sound at the console's tick count tick (at or a little
+    // before now) instead of at the moment of the call: the steps of an effect are stamped
+    // at their delays' deadlines, so their lengths do not take on the sleeps' overshoot.
+    // A speaker that keeps no time line of its own plays them now.
+    virtual void ProgramAt(uint16_t divisor, uint32_t tick)
+    {
+        (void)tick;
+        Program(divisor);
+    }
+    virtual void SilenceAt(uint32_t tick)
+    {
+        (void)tick;
+        Silence();
+    }
 };
 
 // Everything the engine needs from the platform: time, the window system's message
@@ -54,7 +69,8 @@ public:
     // deadline has passed or a message is already waiting.
     virtual void WaitForMessages(uint32_t deadline) = 0;
 
-    // Sleeps until the tick count reaches deadline without handling any message.
+    // Sleeps until the tick count reaches deadline without handling any message; returns
+    // at once when it has passed.
     virtual void SleepUntil(uint32_t deadline) = 0;
 
     virtual Speaker& GetSpeaker() = 0;

@@ -1,5 +1,7 @@
 #include "play/console/qtconsole.h"
 
+#include "play/audio/steadyclock.h"
+
 #include <QApplication>
 #include <QTime>
 
@@ -11,12 +13,11 @@ namespace sumstack {
 QtConsole::QtConsole(Speaker& speaker)
     : m_speaker(speaker)
 {
-    m_clock.start();
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
 }
 
-uint32_t QtConsole::TickCount() { return static_cast<uint32_t>(m_clock.elapsed()); }
+uint32_t QtConsole::TickCount() { return audio::SteadyTick(audio::SteadyNow()); }
 
 TimeOfDay QtConsole::LocalTime()
 {
@@ -40,10 +41,14 @@ void QtConsole::WaitForMessages(uint32_t deadline)
 
 void QtConsole::SleepUntil(uint32_t deadline)
 {
-    const int32_t remaining = static_cast<int32_t>(deadline - TickCount());
-    if (remaining <= 0)
+    // To the deadline itself, not for a length from now: the time the sleep overshoots is
+    // not added to the next delay of an effect.
+    const int64_t now = audio::SteadyNow();
+    const int64_t until = audio::SteadyTimeOfTick(deadline, now);
+    if (until <= now)
         return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(remaining));
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(until)));
 }
 
 void QtConsole::SystemBeep() { QApplication::beep(); }

@@ -2,7 +2,6 @@
 
 #include "engine/core/consoledevice.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -15,9 +14,10 @@ public:
     void Silence() override { }
 };
 
-// The console on the real machine: Qt's event processing, a steady millisecond tick and
-// the local time of day. Waiting sleeps in the event loop until a window message or a
-// precise timer armed at the deadline wakes it.
+// The console on the real machine: Qt's event processing, the steady clock's milliseconds as
+// the tick count (the clock the SDL speaker stamps tones with) and the local time of day. Waiting
+// sleeps in the event loop until a window message or a precise timer armed at the deadline wakes
+// it.
 class QtConsole : public ConsoleDevice {
 public:
     explicit QtConsole(Speaker& speaker);
@@ -32,7 +32,6 @@ public:
 
 private:
     Speaker& m_speaker;
-    QElapsedTimer m_clock;
     QTimer m_wakeUp;
 };
 
