@@ -23,6 +23,12 @@ namespace sumstack::play {
 class PlayWindow;
 }
 
+namespace sumstack::ui {
+class LevelChooser;
+class MainMenu;
+class MenuSounds;
+}
+
 namespace sumstack::scores {
 class HighScoreWindow;
 }
@@ -69,6 +75,8 @@ public:
     engine::Console& GetConsole() { return m_console; }
     engine::Engine& GetEngine() { return *m_engine; }
     play::PlayWindow& Play() { return *m_playWindow; }
+    ui::MainMenu& Menu() { return *m_mainMenu; }
+    ui::LevelChooser& Chooser() { return *m_chooser; }
     scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
@@ -90,10 +98,13 @@ private:
     engine::Console m_console;
     scores::ScoreBook m_book;
     engine::Random m_random;
+    std::unique_ptr<ui::MenuSounds> m_menuSounds;
+    std::unique_ptr<ui::MainMenu> m_mainMenu;
     std::unique_ptr<play::PlayWindow> m_playWindow;
     std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<engine::WellRenderer> m_renderer;
     std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<ui::LevelChooser> m_chooser;
 };
 
 // Shows the stop box "Application Error" with the message.

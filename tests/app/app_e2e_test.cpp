@@ -1,3 +1,4 @@
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using sumstack::testing::XServer;
+namespace t = sumstack::testing;
 
 namespace {
 
@@ -51,14 +53,22 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
-    // The game over, the high-score window opens; Enter leaves it and, with no main menu
-    // to return to, ends the program.
+    // The game over, the high-score window opens; Enter leaves it for the main menu.
     void LeaveHighScores()
     {
         const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores");
         ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
         x.Tool("xdotool", { "windowactivate", "--sync", scores });
         x.Tool("xdotool", { "key", "--window", scores, "Return" });
+    }
+
+    // After a game the main menu is in front again; closing it ends the program.
+    void CloseMainMenu()
+    {
+        const QString menu = x.WaitForWindow(t::MainMenuTitle);
+        ASSERT_FALSE(menu.isEmpty());
+        ASSERT_TRUE(t::WaitForActive(x, menu)) << "the main menu did not come to the front";
+        t::Keys(x, { "alt+F4" });
     }
 
     // Waits for the error box, reads nothing from it but its existence, and dismisses it.
@@ -109,8 +119,9 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
-    ASSERT_FALSE(window.isEmpty());
+    QString failure;
+    const QString window = t::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
     // The title the window manager shows is the game's own, with nothing appended.
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
         "_NET_WM_NAME(UTF8_STRING) = \"Sumstack 3.1 Play         \"");
@@ -118,6 +129,7 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
     LeaveHighScores();
+    CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
@@ -156,8 +168,9 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
-    ASSERT_FALSE(window.isEmpty());
+    QString failure;
+    const QString window = t::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(500);
     const QPoint origin = ClientOrigin(x, window);
@@ -178,6 +191,7 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
     LeaveHighScores();
+    CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
 }
