@@ -1,13 +1,16 @@
 #include "app/session.h"
 
 #include "engine/game/game.h"
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "engine/render/wellrenderer.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
+#include "play/widgets/programlook.h"
 #include "scores/datafile.h"
+#include "ui/chooser/levelchooser.h"
+#include "ui/mainmenu/mainmenu.h"
 #include "scores/window/highscorewindow.h"
 
 #include <QApplication>
@@ -25,6 +28,30 @@ namespace {
         return SnapScreenClass(size.width(), size.height());
     }
 
+    // The main menu's jingles and beeps on the session's console.
+    class ConsoleSounds : public ui::MenuSounds {
+    public:
+        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device)
+            : m_console(console)
+            , m_device(device)
+        {
+        }
+        void Sound(uint16_t hz) override { m_console.Sound(hz); }
+        void BusyDelay(uint32_t ms) override { m_console.BusyDelay(ms); }
+        void NoSound() override { m_console.NoSound(); }
+        void SystemBeep() override { m_device.SystemBeep(); }
+
+    private:
+        engine::Console& m_console;
+        engine::ConsoleDevice& m_device;
+    };
+
+    void InstallLook()
+    {
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            widgets::InstallProgramLook(*application);
+    }
+
 } // namespace
 
 struct Session::RealDevices {
@@ -32,9 +59,16 @@ struct Session::RealDevices {
     QtConsole console { speaker };
 };
 
-Session::Session(ConsoleDevice* device)
-    : m_real(device ? nullptr : std::make_unique<RealDevices>())
-    , m_device(device ? *device : m_real->console)
+Session::Session(engine::ConsoleDevice* device)
+    : Session(Devices { device, nullptr, {} })
+{
+}
+
+Session::Session(Devices devices)
+    : m_real(devices.console ? nullptr : std::make_unique<RealDevices>())
+    , m_device(devices.console ? *devices.console : m_real->console)
+    , m_music(devices.music ? *devices.music : m_silence)
+    , m_wrapCanvas(std::move(devices.canvas))
     , m_console(m_state, m_device)
 {
 }
@@ -56,21 +90,42 @@ std::optional<std::string> Session::Load()
 
 void Session::CreateWindows()
 {
-    InstallFontSubstitutions();
-    m_playWindow = std::make_unique<PlayWindow>(m_state);
-    m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
-    m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
+    BuildWindows();
+    // Until the start-up dialog exists the main menu opens directly.
+    m_mainMenu->LayOutMainMenu();
+    m_mainMenu->show();
+    m_mainMenu->raise();
+    m_mainMenu->activateWindow();
+}
+
+void Session::BuildWindows()
+{
+    widgets::InstallFontSubstitutions();
+    InstallLook();
+    // The windows in their start-up order: the main menu first, the level chooser last.
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
+    m_mainMenu->SetClosedHook([] { QCoreApplication::quit(); });
+
+    m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
+    engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
+    engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
+    engine::Panels& panels = m_playWindow->EnginePanels();
+    m_renderer
+        = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_engine = std::make_unique<engine::Engine>(
+        engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
+    m_playWindow->SetGameRunner([this] { engine::RunGame(*m_engine); });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_playWindow->SetMainMenu(m_mainMenu.get());
+    m_playWindow->SetShowHook([this] { m_mainMenu->ResetBannerHint(); });
     m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
     m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
 
-    // Until the menus exist, one game of Adding from level 1 is played; when it is over
-    // and the window hides, the program ends.
-    m_state.operation = Operation::Adding;
-    m_state.level = 1;
-    ShowPlayWindow();
+    m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
+    m_chooser->SetMainMenu(m_mainMenu.get());
+    m_mainMenu->SetChooser(m_chooser.get());
 }
 
 std::optional<std::string> Session::Save()
@@ -84,6 +139,7 @@ int Session::Run()
 {
     QApplication::setApplicationName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallLook();
     if (const auto error = Load()) {
         ShowFatalError(*error);
         return 1;
@@ -100,7 +156,12 @@ int Session::Run()
     return 0;
 }
 
-void Session::ShowLevelChooser() { }
+void Session::ShowLevelChooser()
+{
+    m_chooser->show();
+    m_chooser->raise();
+    m_chooser->activateWindow();
+}
 
 void Session::ShowPlayWindow()
 {
@@ -114,8 +175,12 @@ void Session::ShowHighScores() { m_highScoreWindow->Open(); }
 
 void Session::ShowInformation(int) { }
 
-// Until the main menu exists, the program ends where it would return to it.
-void Session::BringMainMenuToFront() { QCoreApplication::exit(0); }
+void Session::BringMainMenuToFront()
+{
+    m_mainMenu->show();
+    m_mainMenu->raise();
+    m_mainMenu->activateWindow();
+}
 
 void Session::BringSplashToFront() { }
 

@@ -3,18 +3,30 @@
 #include "engine/core/appstate.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/music.h"
 #include "engine/core/random.h"
 #include "play/widgets/navigator.h"
 #include "scores/scorebook.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace sumstack {
+namespace sumstack::engine {
 class ConsoleDevice;
-class PlayWindow;
+class WellCanvas;
 class WellRenderer;
+}
+
+namespace sumstack::play {
+class PlayWindow;
+}
+
+namespace sumstack::ui {
+class LevelChooser;
+class MainMenu;
+class MenuSounds;
 }
 
 namespace sumstack::scores {
@@ -28,9 +40,19 @@ namespace sumstack::app {
 // benchmarks all build one. The windows are created once and live as long as the session.
 class Session : public widgets::Navigator {
 public:
-    // The devices the session runs on; a null console device means the real one (Qt's
-    // event loop with the speaker on SDL audio).
-    explicit Session(ConsoleDevice* device = nullptr);
+    // The devices a session runs on; each one left null is the real one.
+    struct Devices {
+        // Qt's event loop with the speaker on SDL audio when null.
+        engine::ConsoleDevice* console = nullptr;
+        // Silent when null.
+        engine::Music* music = nullptr;
+        // Given the play window's canvas, what the engine paints on instead (a benchmark's
+        // timer in front of it); the window's canvas itself when empty.
+        std::function<engine::WellCanvas&(engine::WellCanvas& window)> canvas;
+    };
+
+    explicit Session(engine::ConsoleDevice* device = nullptr);
+    explicit Session(Devices devices);
     ~Session() override;
 
     // Loads and validates the data file and measures the screen. A failure carries the
@@ -38,6 +60,9 @@ public:
     std::optional<std::string> Load();
     // Creates the windows and shows the first one.
     void CreateWindows();
+    // Creates the windows and the engine without showing any window (the tools show the
+    // play window themselves).
+    void BuildWindows();
     // Writes the data file; a failure carries the message the stop box shows.
     std::optional<std::string> Save();
 
@@ -47,9 +72,11 @@ public:
 
     AppState& State() { return m_state; }
     scores::ScoreBook& Book() { return m_book; }
-    Console& GetConsole() { return m_console; }
-    Engine& GetEngine() { return *m_engine; }
-    PlayWindow& Play() { return *m_playWindow; }
+    engine::Console& GetConsole() { return m_console; }
+    engine::Engine& GetEngine() { return *m_engine; }
+    play::PlayWindow& Play() { return *m_playWindow; }
+    ui::MainMenu& Menu() { return *m_mainMenu; }
+    ui::LevelChooser& Chooser() { return *m_chooser; }
     scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
@@ -63,15 +90,21 @@ public:
 private:
     struct RealDevices;
     std::unique_ptr<RealDevices> m_real;
-    ConsoleDevice& m_device;
+    engine::ConsoleDevice& m_device;
+    engine::NullMusic m_silence;
+    engine::Music& m_music;
+    std::function<engine::WellCanvas&(engine::WellCanvas&)> m_wrapCanvas;
     AppState m_state;
-    Console m_console;
+    engine::Console m_console;
     scores::ScoreBook m_book;
-    Random m_random;
-    std::unique_ptr<PlayWindow> m_playWindow;
+    engine::Random m_random;
+    std::unique_ptr<ui::MenuSounds> m_menuSounds;
+    std::unique_ptr<ui::MainMenu> m_mainMenu;
+    std::unique_ptr<play::PlayWindow> m_playWindow;
     std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
-    std::unique_ptr<WellRenderer> m_renderer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<engine::WellRenderer> m_renderer;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<ui::LevelChooser> m_chooser;
 };
 
 // Shows the stop box "Application Error" with the message.

@@ -1,6 +1,6 @@
 #include "engine/core/console.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
     constexpr uint32_t TimerClock = 1193181;
@@ -191,4 +191,4 @@ void Console::TimedWait(int16_t delay, bool& skipCheck)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

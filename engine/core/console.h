@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // Key codes ReadKey returns, and the engine's own "no key".
 namespace key {
@@ -76,4 +76,4 @@ int32_t HundredthsOfHour(const ClockReading& reading);
 // A millisecond value rounded to hundredths (995 and up gives 100).
 uint16_t RoundToHundredth(uint16_t millisecond);
 
-} // namespace sumstack
+} // namespace sumstack::engine

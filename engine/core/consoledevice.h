@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/speaker.h"
+
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The local time of day as the platform reports it, to the millisecond.
 struct TimeOfDay {
@@ -24,31 +26,6 @@ inline TimeOfDay TimeOfDayFromMilliseconds(int64_t ms)
     return TimeOfDay { uint16_t(ms / 3600000), uint16_t(ms / 60000 % 60), uint16_t(ms / 1000 % 60),
         uint16_t(ms % 1000) };
 }
-
-// The speaker: a square-wave tone generator driven by a timer divisor of the
-// 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
-// pitch without restarting the wave when it already sounds.
-class Speaker {
-public:
-    virtual ~Speaker() = default;
-    virtual void Program(uint16_t divisor) = 0;
-    virtual void Silence() = 0;
-
-    // The same changes, meant to sound at the console's tick count tick (at or a little
-    // before now) instead of at the moment of the call: the steps of an effect are stamped
-    // at their delays' deadlines, so their lengths do not take on the sleeps' overshoot.
-    // A speaker that keeps no time line of its own plays them now.
-    virtual void ProgramAt(uint16_t divisor, uint32_t tick)
-    {
-        (void)tick;
-        Program(divisor);
-    }
-    virtual void SilenceAt(uint32_t tick)
-    {
-        (void)tick;
-        Silence();
-    }
-};
 
 // Everything the engine needs from the platform: time, the window system's message
 // processing, sleeping, the speaker and the system beep. The real device runs on Qt's
@@ -77,4 +54,4 @@ public:
     virtual void SystemBeep() = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -37,7 +37,7 @@ class ToneScheduler;
 // "disk" writes the float samples to the file SDL_DISKAUDIOFILE, anew at every opening). When
 // the audio subsystem cannot start or no device can be opened at construction, the speaker
 // stays closed and does nothing: the game runs silently and otherwise normally.
-class SdlSpeaker final : public Speaker {
+class SdlSpeaker final : public engine::Speaker {
 public:
     static constexpr int RequestedRate = 48000;
     static constexpr int RequestedSamples = 256;

@@ -10,7 +10,7 @@
 
 namespace sumstack {
 
-QtConsole::QtConsole(Speaker& speaker)
+QtConsole::QtConsole(engine::Speaker& speaker)
     : m_speaker(speaker)
 {
     m_wakeUp.setSingleShot(true);
@@ -19,10 +19,10 @@ QtConsole::QtConsole(Speaker& speaker)
 
 uint32_t QtConsole::TickCount() { return audio::SteadyTick(audio::SteadyNow()); }
 
-TimeOfDay QtConsole::LocalTime()
+engine::TimeOfDay QtConsole::LocalTime()
 {
     const QTime now = QTime::currentTime();
-    return TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
+    return engine::TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
         uint16_t(now.msec()) };
 }
 

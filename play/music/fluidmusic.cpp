@@ -184,7 +184,7 @@ bool FluidMusic::MixInto(std::span<float> out)
     return true;
 }
 
-std::unique_ptr<Music> MakeBackgroundMusic(audio::SdlSpeaker* speaker)
+std::unique_ptr<FluidMusic> MakeBackgroundMusic(audio::SdlSpeaker* speaker)
 {
     return std::make_unique<FluidMusic>(speaker);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ class SdlSpeaker;
 
 namespace sumstack::music {
 
+// Why the music could not be opened: one line naming the file and the cause, for the stop
+// box.
+struct MusicError {
+    std::string message;
+};
+
 inline constexpr const char* MusicFileName = "Sumstack.mid";
 inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -30,7 +37,7 @@ inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.
 //
 // Without an output (nullptr, or a speaker with no device) everything works the same and
 // nothing is heard; tests render the music themselves through MixInto.
-class FluidMusic final : public Music, public audio::StreamSource {
+class FluidMusic final : public engine::Music, public audio::StreamSource {
 public:
     static constexpr int SampleRate = 48000;
     static constexpr float MusicCeiling = 0.78f;
@@ -42,7 +49,7 @@ public:
     FluidMusic& operator=(const FluidMusic&) = delete;
 
     // Reads and checks the file, loads the SoundFont and joins the speaker's stream.
-    std::optional<MusicError> Open() override;
+    std::optional<MusicError> Open();
     void Play() override;
     void Stop() override;
     void Rewind() override;
@@ -74,6 +81,6 @@ private:
 // The program's music: "Sumstack.mid" in the current folder with the TimGM6mb SoundFont,
 // played through speaker (nullptr: silent). Not opened yet; Open it when the play window
 // is made and show its error in the stop box.
-std::unique_ptr<Music> MakeBackgroundMusic(audio::SdlSpeaker* speaker);
+std::unique_ptr<FluidMusic> MakeBackgroundMusic(audio::SdlSpeaker* speaker);
 
 } // namespace sumstack::music

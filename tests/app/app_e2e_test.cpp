@@ -1,3 +1,4 @@
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 using sumstack::testing::WaitUntil;
 using sumstack::testing::XServer;
+namespace t = sumstack::testing;
 
 namespace {
 
@@ -21,15 +23,16 @@ QByteArray DefaultDataFile()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A player's data file unlike the default one in every part: Dutch, full screen,
-// Sophisticated colours, odd bytes at 3 and 4 and in the reserved block, and a first row
-// of its own in each table (score 40, "Femke", level 3), followed by a tail to cut off.
+// A player's data file unlike the default one in all but the language (the way through
+// the menus is typed in English): full screen, Sophisticated colours, odd bytes at 3 and 4 and in
+// the reserved block, and a first row of its own in each table (score 40, "Femke", level 3),
+// followed by a tail to cut off.
 QByteArray PlayersDataFile()
 {
     QByteArray bytes = DefaultDataFile();
     if (bytes.size() != 2231)
         return {};
-    bytes[0] = 3;
+    bytes[0] = 1;
     bytes[1] = 1;
     bytes[2] = 2;
     bytes[3] = 7;
@@ -46,7 +49,6 @@ QByteArray PlayersDataFile()
     return bytes;
 }
 
-const QString DutchTitle = QStringLiteral("Sumstack 3.1 Spelen       ");
 const QString EnglishTitle = QStringLiteral("Sumstack 3.1 Play         ");
 
 struct ProgramFixture : ::testing::Test {
@@ -80,14 +82,23 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
-    // The game over, the high-score window opens; Enter leaves it and, with no main menu
-    // to return to, ends the program.
+    // The game over, the high-score window opens; Enter leaves it for the main menu.
     void LeaveHighScores()
     {
         const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores", 20000);
         ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
         ASSERT_TRUE(x.TypeKeys(scores, { "Return" }))
             << "the high-score window never became the active window";
+    }
+
+    // After a game the main menu is in front again; closing it ends the program.
+    void CloseMainMenu()
+    {
+        const QString menu = x.WaitForWindow(t::MainMenuTitle, 20000);
+        ASSERT_FALSE(menu.isEmpty());
+        ASSERT_TRUE(WaitUntil([&] { return x.ActiveWindow() == menu; }, 10000))
+            << "the main menu did not come to the front";
+        ASSERT_TRUE(x.RequestClose(menu));
     }
 
     // Waits for the error box, reads nothing from it but its existence, and closes it
@@ -170,16 +181,17 @@ TEST_F(ProgramFixture, normalRunSavesThePlayersDataFile)
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    // The loaded language reaches the window: the title is the Dutch one, as the window
-    // manager shows it, with nothing appended.
-    const QString window = x.WaitForWindow(DutchTitle, 20000);
-    ASSERT_FALSE(window.isEmpty()) << "no play window with the Dutch title";
+    QString failure;
+    const QString window = t::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
+    // The title the window manager shows is the game's own, with nothing appended.
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
-        "_NET_WM_NAME(UTF8_STRING) = \"" + DutchTitle + "\"");
+        "_NET_WM_NAME(UTF8_STRING) = \"" + EnglishTitle + "\"");
     EXPECT_TRUE(x.TypeKeys(window, { "Left", "Right", "Down" }))
         << "the play window never became the active window";
     ASSERT_TRUE(x.RequestClose(window));
     LeaveHighScores();
+    CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
@@ -207,8 +219,9 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    const QString window = x.WaitForWindow(EnglishTitle, 20000);
-    ASSERT_FALSE(window.isEmpty());
+    QString failure;
+    const QString window = t::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(x.Activate(window)) << "the play window never became the active window";
     const QPoint origin = x.SettledClientOrigin(window);
     ASSERT_GE(origin.x(), 0) << "the play window's frame did not settle";
@@ -230,6 +243,7 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
 
     ASSERT_TRUE(x.RequestClose(window));
     LeaveHighScores();
+    CloseMainMenu();
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
 }

@@ -48,7 +48,7 @@ TEST(EffectTiming, tenOneMillisecondStepsLastTenMillisecondsToTheSample)
         QtConsole device(speaker);
         AppState state;
         state.soundEffectsOn = 1;
-        Console console(state, device);
+        engine::Console console(state, device);
         // The rising sweep of a correct stack: ten steps of 1 ms.
         for (uint16_t hz = 1000; hz < 2000; hz += 100) {
             console.Tone(hz);

@@ -201,7 +201,7 @@ TEST_P(MusicOpen, failsWithOneLineNamingTheFileAndCause)
         path = file->path.string();
     }
     FluidMusic music(nullptr, path, soundFont);
-    const std::optional<MusicError> error = music.Open();
+    const std::optional<music::MusicError> error = music.Open();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message.find('\n'), std::string::npos);
     for (const std::string& word : c.words)

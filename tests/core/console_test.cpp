@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using sumstack::testing::ToneEvent;
 using sumstack::testing::VirtualConsole;
 

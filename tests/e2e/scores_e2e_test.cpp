@@ -2,6 +2,7 @@
 // keys, the high-score window that follows it, a name with a non-ASCII letter typed as a
 // keyboard types it, and the data file afterwards, byte for byte.
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QElapsedTimer>
@@ -97,7 +98,7 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
         if (!program.waitForStarted())
             return {};
-        const QString play = x.WaitForWindow(PlayTitle);
+        const QString play = sumstack::testing::PlayFromMainMenu(x, 1);
         if (play.isEmpty())
             return {};
         if (!x.Activate(play))
@@ -129,6 +130,10 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
         ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
         x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
         x.Tool("xdotool", { "key", "Return" });
+        // Leaving the high-score window brings the main menu back; closing it ends the run.
+        const QString menu = x.WaitForWindow(sumstack::testing::MainMenuTitle);
+        ASSERT_TRUE(!menu.isEmpty() && sumstack::testing::WaitForActive(x, menu));
+        sumstack::testing::Keys(x, { "alt+F4" });
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitCode(), 0);
         const QByteArray saved = DataFile();

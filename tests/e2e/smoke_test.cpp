@@ -1,7 +1,8 @@
-// The real program under Xvfb with a window manager: its play window appears, takes a few
-// keys and closes, and the program ends normally. It runs in a copy of the run folder so
-// the run folder itself never changes.
+// The real program under Xvfb with a window manager: reached from its main menu, the play
+// window appears, takes a few keys and closes, and the program ends normally. It runs in
+// a copy of the run folder so the run folder itself never changes.
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QDir>
@@ -53,8 +54,9 @@ TEST(SumstackSmokeTest, playWindowTakesKeysAndClosesAndTheProgramEnds)
     program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
     ASSERT_TRUE(program.waitForStarted());
 
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ", 20000);
-    ASSERT_FALSE(window.isEmpty()) << "the play window did not appear";
+    QString failure;
+    const QString window = sumstack::testing::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(x.TypeKeys(window, { "Left", "Right", "Right", "p", "p", "Down" }, 80))
         << "the play window never became the active window";
     EXPECT_EQ(program.state(), QProcess::Running) << "keys must not end the program";

@@ -14,10 +14,9 @@
 // phase, as with MusicOn 1, and is stopped and rewound at the pause and the game's end.
 // SDL_AUDIODRIVER defaults to "dummy", which paces itself like a sound card.
 
+#include "app/session.h"
 #include "engine/core/console.h"
 #include "engine/game/game.h"
-#include "engine/render/fonts.h"
-#include "engine/render/wellrenderer.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/audio/steadyclock.h"
 #include "play/console/qtconsole.h"
@@ -37,6 +36,8 @@
 #include <thread>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using namespace std::chrono_literals;
 
 namespace {
@@ -53,7 +54,6 @@ int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     const bool withMusic = argc > 3 && std::string(argv[3]) == "music";
@@ -72,16 +72,17 @@ int main(int argc, char* argv[])
     };
     QtConsole real(speaker);
     harness::HarnessConsole device(real, false);
-    AppState state;
+    app::Session session(app::Session::Devices { &device, &music, {} });
+    session.BuildWindows();
+    AppState& state = session.State();
     state.operation = Operation::Adding;
     state.screenClass = { 768, 1024 };
     state.screenMode = ScreenMode::Full;
     state.soundEffectsOn = 1;
-    Console console(state, device);
-    PlayWindow window(state);
-    WellRenderer renderer(state, window, console);
-    Random random;
-    Engine engine { state, console, renderer, random };
+    Engine& engine = session.GetEngine();
+    Console& console = session.GetConsole();
+    PlayWindow& window = session.Play();
+    PlayPanels& panels = window.EnginePanels();
     harness::AutoPlayer player(
         engine, [&] { return device.NowMs(); }, 60);
     player.DropFromRow(12);
@@ -91,7 +92,7 @@ int main(int argc, char* argv[])
     device.OnMessages([&] {
         switch (phase.load()) {
         case Phase::Play:
-            if (window.GameOverMark() == 3) {
+            if (panels.GameOverMark() == 3) {
                 player.Press(key::Other); // leave the last round's key wait: a new game
                 break;
             }
@@ -108,13 +109,13 @@ int main(int argc, char* argv[])
             stopMusic();
             if (state.paused)
                 window.TogglePause();
-            if (window.GameOverMark() == 0)
+            if (panels.GameOverMark() == 0)
                 player.Press(key::Drop); // every cube dropped at once: the well fills
             else
                 state.keys.Clear(); // a drop still unread would end the key wait at once
             break;
         case Phase::Done:
-            if (window.GameOverMark() == 3)
+            if (panels.GameOverMark() == 3)
                 player.Press(key::Other);
             else
                 state.abortGame = 1;
@@ -155,7 +156,7 @@ int main(int argc, char* argv[])
             phase = Phase::GameOver;
             wake();
             // Past the closing tune and curtain: the stream rests in the key wait.
-            for (int i = 0; window.GameOverMark() != 3; ++i) {
+            for (int i = 0; panels.GameOverMark() != 3; ++i) {
                 std::this_thread::sleep_for(100ms);
             }
             std::this_thread::sleep_for(1s);
@@ -172,7 +173,7 @@ int main(int argc, char* argv[])
     window.SetGameRunner([&] {
         while (phase != Phase::Done) {
             state.level = 20;
-            window.SetGameOverMark(0);
+            panels.SetGameOverMark(0);
             RunGame(engine);
         }
     });
