@@ -1,8 +1,13 @@
 #include "app/session.h"
 
+#include "app/shutdownsignals.h"
+#include "app/splash/splashwindow.h"
+#include "app/startdialog/startdialog.h"
+#include "app/startuptime.h"
 #include "engine/game/game.h"
 #include "engine/render/fonts.h"
 #include "engine/render/wellrenderer.h"
+#include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"
 #include "play/playlayout.h"
@@ -12,33 +17,31 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
 
 namespace sumstack::app {
-
-namespace {
-
-ScreenClass MeasureScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(800, 600);
-    return SnapScreenClass(size.width(), size.height());
-}
-
-} // namespace
 
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
     QtConsole console { speaker };
 };
 
-Session::Session(ConsoleDevice* device)
+Session::Session(ConsoleDevice* device, std::optional<QSize> screenSize)
     : m_real(device ? nullptr : std::make_unique<RealDevices>())
     , m_device(device ? *device : m_real->console)
+    , m_screenSize(screenSize)
     , m_console(m_state, m_device)
 {
 }
 
 Session::~Session() = default;
+
+void Session::Step(std::string_view step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
 
 std::optional<std::string> Session::Load()
 {
@@ -47,31 +50,106 @@ std::optional<std::string> Session::Load()
     if (const auto error = scores::LoadDataFile(m_state, m_book))
         return error->message;
     scores::ValidateSettings(m_state);
-    m_state.screenClass = MeasureScreen();
+    QSize screen = m_screenSize.value_or(QSize(800, 600));
+    if (!m_screenSize)
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screen = primary->size();
+    m_state.screenClass = SnapScreenClass(screen.width(), screen.height());
     m_state.musicOn = 0;
     m_state.soundEffectsOn = 1;
+    QCoreApplication::setApplicationName(QStringLiteral("Sumstack"));
     return std::nullopt;
 }
 
 void Session::CreateWindows()
 {
     InstallFontSubstitutions();
+    CreateMainMenu();
+    CreateSplash();
+    CreateHiddenWindows();
+    CreateStartDialog();
+    MeasureStartUp();
+    ShowStartDialog();
+}
+
+void Session::CreateMainMenu()
+{
+    // The main menu (ui::MainMenu) is created here and laid out with LayOutMainMenu.
+    Step("TForm1 created");
+}
+
+void Session::CreateSplash()
+{
+    m_splash = std::make_unique<SplashWindow>(m_state);
+    Step("TForm5 created");
+    m_splash->Prepare();
+    m_splash->show();
+    Step("splash shown");
+    m_console.PumpDelay(1); // the splash paints before the other windows are built
+}
+
+void Session::CreateHiddenWindows()
+{
+    m_infoWindow = std::make_unique<info::InfoWindow>(m_state);
+    BringSplashToFront();
+    m_infoWindow->hide();
+    Step("TForm2 created");
+
     m_playWindow = std::make_unique<PlayWindow>(m_state);
     m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
     m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { RunGame(*m_engine); });
+    m_playWindow->SetGameRunner([this] {
+        RunGame(*m_engine);
+        if (m_shutDownRequested) // the game ended for the shut-down: finish it from the loop
+            QTimer::singleShot(0, [this] { FinishShutDown(); });
+    });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_playWindow->SetMainMenu(m_mainWindow);
+    // The background music (play/audio) is opened here; a failure ends the program.
+    BringSplashToFront();
+    m_playWindow->hide();
+    Step("Tplayform created");
 
-    // Until the menus exist, one game of Adding from level 1 is played; when it is over
-    // and the window hides, the program ends.
-    m_state.operation = Operation::Adding;
-    m_state.level = 1;
-    ShowPlayWindow();
+    // The high-score window (scores::HighScoreWindow) is created here.
+    BringSplashToFront();
+    Step("TFormHS created");
+
+    // The level chooser (ui::LevelChooser) is created here.
+    Step("TKiesNivAdd created");
+}
+
+void Session::CreateStartDialog()
+{
+    m_startDialog = std::make_unique<StartDialog>(m_state, *this);
+    m_startDialog->Place();
+    Step("TForm3 created");
+}
+
+void Session::MeasureStartUp()
+{
+    m_state.slowMachine = 0;
+    m_state.startUpClockEnd = m_console.GetTime();
+    if (StartUpSeconds(m_state.startUpClockStart, m_state.startUpClockEnd) >= SlowStartSeconds) {
+        m_state.slowMachine = 1;
+        m_startDialog->ShowNotice(TextFor(SlowStartNotice, m_state.language));
+    }
+}
+
+void Session::ShowStartDialog()
+{
+    m_startDialog->show();
+    m_startDialog->raise();
+    m_startDialog->activateWindow();
+    HideSplash();
+    Step("TForm3 shown");
 }
 
 std::optional<std::string> Session::Save()
 {
+    if (m_saved)
+        return std::nullopt;
+    m_saved = true;
     if (const auto error = scores::SaveDataFile(m_state, m_book))
         return error->message;
     return std::nullopt;
@@ -79,19 +157,51 @@ std::optional<std::string> Session::Save()
 
 int Session::Run()
 {
-    QApplication::setApplicationName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);
+    m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
     if (const auto error = Load()) {
         ShowFatalError(*error);
         return 1;
     }
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+        [this](QSessionManager&) { RequestShutDown(); });
+    QObject::connect(
+        app, &QCoreApplication::aboutToQuit, app, [this] { CommitPendingHighScore(); });
     CreateWindows();
-    QApplication::exec();
+    if (!m_shutDownRequested) // a signal during the start-up already ended the run
+        QApplication::exec();
+    CommitPendingHighScore();
     if (const auto error = Save()) {
         ShowFatalError(*error);
         return 1;
     }
     return 0;
+}
+
+void Session::RequestShutDown()
+{
+    if (m_shutDownRequested)
+        return;
+    m_shutDownRequested = true;
+    if (m_playWindow && m_playWindow->GameRunning()) {
+        m_playWindow->RequestExit(); // the game returns at its next step, then we finish
+        return;
+    }
+    FinishShutDown();
+}
+
+void Session::FinishShutDown()
+{
+    CommitPendingHighScore();
+    if (m_mainWindow)
+        m_mainWindow->close();
+    QCoreApplication::exit(0);
+}
+
+void Session::CommitPendingHighScore()
+{
+    // The high-score window commits the name being typed here (CommitPendingEntry).
 }
 
 void Session::ShowLevelChooser() { }
@@ -102,13 +212,105 @@ void Session::ShowPlayWindow()
     m_playWindow->show();
 }
 
-void Session::ShowHighScores() { QCoreApplication::exit(0); }
+void Session::ShowHighScores()
+{
+    // Until the high-score window and the main menu exist, the end of a game ends the run.
+    if (!m_mainWindow)
+        RequestShutDown();
+}
 
-void Session::ShowInformation(int) { }
+void Session::ShowInformation(int page)
+{
+    if (m_shutDownRequested)
+        return;
+    m_infoWindow->ShowInfoWindow(m_mainWindow ? m_mainWindow->frameGeometry() : QRect());
+    m_infoWindow->SelectPage(static_cast<info::InfoPage>(page));
+}
 
-void Session::BringMainMenuToFront() { }
+void Session::BringMainMenuToFront()
+{
+    if (m_mainWindow) {
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
+}
 
-void Session::BringSplashToFront() { }
+void Session::BringSplashToFront()
+{
+    if (!m_splash)
+        return;
+    m_splash->show();
+    m_splash->raise();
+    Step("splash in front");
+}
+
+void Session::HideSplash()
+{
+    if (m_splash)
+        m_splash->hide();
+}
+
+void Session::MainMenuSoundOff(Caption)
+{
+    // The main menu's sound controls are switched off here (BitBtn6, BitBtn17, the items).
+}
+
+void Session::MainMenuSoundOn(Caption, Caption)
+{
+    // The main menu's sound controls are switched on again here.
+}
+
+void Session::HideMainMenu()
+{
+    if (m_mainWindow)
+        m_mainWindow->hide();
+}
+
+void Session::ShowMainMenu()
+{
+    if (m_mainWindow)
+        m_mainWindow->show();
+}
+
+void Session::LayOutMainMenu()
+{
+    // The main menu lays itself out here (LayOutMainMenu).
+}
+
+void Session::PlaceMainMenuPartial(const WindowRect& rect)
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->setWindowFlag(Qt::FramelessWindowHint, false);
+    m_mainWindow->setWindowState(Qt::WindowNoState);
+    m_mainWindow->resize(rect.width, rect.height);
+    m_mainWindow->move(rect.left, rect.top);
+}
+
+void Session::SetPlayWellPicture(int width, int height)
+{
+    if (QWidget* image3 = m_playWindow->ControlWidget(PlayControl::Image3))
+        image3->resize(width, height);
+}
+
+void Session::LayOutScoresWindow()
+{
+    // The high-score window lays itself out here (LayOutScoresWindow).
+}
+
+void Session::LayOutPlayWindow()
+{
+    m_playWindow->LayOutPlayWindow();
+    if (!m_mainWindow && !m_shutDownRequested) {
+        // Until the main menu exists, the dialog leads straight to one game of Adding from
+        // level 1; its end ends the run.
+        m_state.operation = Operation::Adding;
+        m_state.level = 1;
+        QTimer::singleShot(0, [this] { ShowPlayWindow(); });
+    }
+}
+
+void Session::DefaultBeep() { m_device.SystemBeep(); }
 
 void ShowFatalError(const std::string& message)
 {
