@@ -102,7 +102,7 @@ void Session::CreateHiddenWindows()
     m_playWindow->SetGameRunner([this] {
         RunGame(*m_engine);
         if (m_shutDownRequested) // the game ended for the shut-down: finish it from the loop
-            QTimer::singleShot(0, [this] { FinishShutDown(); });
+            QTimer::singleShot(0, m_playWindow.get(), [this] { FinishShutDown(); });
     });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
     m_playWindow->SetMainMenu(m_mainWindow);
@@ -306,7 +306,7 @@ void Session::LayOutPlayWindow()
         // level 1; its end ends the run.
         m_state.operation = Operation::Adding;
         m_state.level = 1;
-        QTimer::singleShot(0, [this] { ShowPlayWindow(); });
+        QTimer::singleShot(0, m_playWindow.get(), [this] { ShowPlayWindow(); });
     }
 }
 

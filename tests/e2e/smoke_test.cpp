@@ -54,6 +54,12 @@ TEST(SumstackSmokeTest, playWindowTakesKeysAndClosesAndTheProgramEnds)
     program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
     ASSERT_TRUE(program.waitForStarted());
 
+    // The start-up dialog comes first; any typed character leads on.
+    const QString dialog = x.WaitForWindow("    Sumstack v. 3.12", 20000);
+    ASSERT_FALSE(dialog.isEmpty()) << "the start-up dialog did not appear";
+    x.Tool("xdotool", { "windowactivate", "--sync", dialog });
+    x.Tool("xdotool", { "key", "--window", dialog, "Return" });
+
     const QString window = x.WaitForWindow("Sumstack 3.1 Play         ", 20000);
     ASSERT_FALSE(window.isEmpty()) << "the play window did not appear";
     x.Tool("xdotool", { "windowactivate", "--sync", window });
