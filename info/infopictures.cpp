@@ -21,8 +21,8 @@ namespace {
         PaintPlate(canvas, x, y, x + ExampleCubeWidth - 1, y + ExampleCubeHeight - 1,
             PlateFor(ColourClass(value), scheme));
         const TextPlace place = CubeTextPlace(value, SmallClass, ScreenMode::Partial);
-        canvas.DrawText(x + place.dx, y + place.dy, value >= 1000 ? "1000" : CubeText(value),
-            TextStyle { "Verdana", value >= 1000 ? 6 : place.pointSize, true, Rgb {} });
+        canvas.DrawText(x + place.dx, y + place.dy, CubeText(value),
+            TextStyle { "Verdana", place.pointSize, true, Rgb {} });
     }
 
     // A thick line as a polygon, so that it stays sharp at any device pixel ratio.
@@ -71,8 +71,10 @@ void PaintCrossedThousand(ImageCanvas& canvas, ColourScheme scheme, qreal device
 {
     canvas.Resize(33, 29, devicePixelRatio);
     canvas.FillRect(0, 0, 32, 28, PaleYellow);
-    PaintCube(canvas, 1000, 1, 4, scheme);
-    PaintCross(canvas, 2, 2, 30, 26);
+    // A cube a little larger than the examples', so that four digits can be read.
+    PaintPlate(canvas, 0, 2, 32, 26, PlateFor(ColourClass(1000), scheme));
+    canvas.DrawText(3, 8, "1000", TextStyle { "Verdana", 7, true, Rgb {} });
+    PaintCross(canvas, 1, 1, 31, 27);
 }
 
 void PaintGameInPlay(ImageCanvas& canvas, ColourScheme scheme, qreal devicePixelRatio)

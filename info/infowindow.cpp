@@ -144,7 +144,7 @@ void InfoWindow::BuildPageArea(QWidget* content)
     SetColours(panel1, PaleYellow, Qt::black);
     panel1->setGeometry(138, 48, 531, 533);
     m_panel1 = panel1;
-    const QFont lineFont = NarrowFont(11);
+    const QFont lineFont = NarrowFont(10);
     for (int i = 0; i < 32; ++i) {
         m_lines[i] = MakeLabel(m_panel1, QStringLiteral("Label%1").arg(i + 1), lineFont);
         m_lines[i]->setFixedWidth(531 - 14);
@@ -163,7 +163,7 @@ void InfoWindow::BuildFigures()
         const auto figure = static_cast<Figure>(i);
         const QString name = QString::fromLatin1(FigureNames[i]);
         if (figure >= Figure::Label38) {
-            QFont font = NarrowFont(figure == Figure::Label40 ? 12 : 11);
+            QFont font = NarrowFont(figure == Figure::Label40 ? 12 : 10);
             m_figures[i] = MakeLabel(m_panel1, name, font);
         } else {
             auto* view = new CanvasView(m_panel1, name);
@@ -183,7 +183,8 @@ void InfoWindow::BuildKeyHelp()
 {
     m_panel2 = new QWidget(m_panel1);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
-    m_panel2->setGeometry(356, 20, 153, 213);
+    // A little wider than designed: the stand-in font runs wider than the design's.
+    m_panel2->setGeometry(356, 20, 168, 213);
     const char* imageNames[] = { "Image5", "Image6", "Image7", "Image8" };
     for (int i = 0; i < 4; ++i) {
         m_keyImages[i] = new CanvasView(m_panel2, QString::fromLatin1(imageNames[i]));
@@ -192,7 +193,7 @@ void InfoWindow::BuildKeyHelp()
     m_keyImages[0]->resize(GamePictureWidth, GamePictureHeight);
     for (int i = 1; i < 4; ++i)
         m_keyImages[i]->resize(ArrowKeySize, ArrowKeySize);
-    const QFont keyFont = PixelFont("MS Serif", 9);
+    const QFont keyFont = NarrowFont(9);
     for (int i = 0; i < 3; ++i)
         m_keyLabels[i] = MakeLabel(m_panel2, QStringLiteral("Label%1").arg(35 + i), keyFont);
 }

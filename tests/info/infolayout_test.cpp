@@ -25,9 +25,8 @@ TEST_P(InfoLayoutTest, placesBarAndPage)
 
 // panel3, panel1, height, X shown, X left, footer shown, horizontal bar, packed lines
 INSTANTIATE_TEST_SUITE_P(Cases, InfoLayoutTest,
-    ::testing::Values(
-        LayoutCase { "full768", { 768, 1024 }, ScreenMode::Full,
-            { { 144, 80 }, { 230, 100 }, 533, true, 1006, true, true, false } },
+    ::testing::Values(LayoutCase { "full768", { 768, 1024 }, ScreenMode::Full,
+                          { { 144, 80 }, { 230, 100 }, 533, true, 1006, true, true, false } },
         LayoutCase { "partial768", { 768, 1024 }, ScreenMode::Partial,
             { { 36, 25 }, { 118, 47 }, 533, false, 782, true, true, false } },
         LayoutCase { "full600", { 600, 800 }, ScreenMode::Full,
@@ -43,23 +42,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, InfoLayoutTest,
 TEST(InfoLinesTest, designAndPackedTops)
 {
     EXPECT_EQ(LineTops(false),
-        (std::array<int, 32> { 20, 36, 52, 68, 84, 100, 116, 132, 148, 164, 180, 196, 212, 229,
-            245, 260, 276, 292, 308, 324, 340, 356, 372, 388, 404, 420, 436, 451, 468, 484, 496,
-            512 }));
+        (std::array<int, 32> { 20, 36, 52, 68, 84, 100, 116, 132, 148, 164, 180, 196, 212, 229, 245,
+            260, 276, 292, 308, 324, 340, 356, 372, 388, 404, 420, 436, 451, 468, 484, 496, 512 }));
     EXPECT_EQ(LineTops(true),
-        (std::array<int, 32> { 23, 38, 53, 68, 83, 98, 113, 128, 142, 158, 173, 188, 203, 218,
-            233, 248, 263, 278, 293, 308, 323, 338, 352, 366, 379, 393, 406, 422, 435, 447, 459,
-            473 }));
+        (std::array<int, 32> { 23, 38, 53, 68, 83, 98, 113, 128, 142, 158, 173, 188, 203, 218, 233,
+            248, 263, 278, 293, 308, 323, 338, 352, 366, 379, 393, 406, 422, 435, 447, 459, 473 }));
 }
 
 TEST(InfoBarTest, buttonLeftsByClassAndMode)
 {
     using Lefts = std::array<int, BarButtonCount>;
-    EXPECT_EQ(BarButtonLefts({ 600, 800 }, ScreenMode::Full), (Lefts { 67, 134, 236, 348, 516, 593 }));
+    EXPECT_EQ(
+        BarButtonLefts({ 600, 800 }, ScreenMode::Full), (Lefts { 67, 134, 236, 348, 516, 593 }));
     EXPECT_EQ(BarButtonLefts({ 768, 1024 }, ScreenMode::Partial),
         (Lefts { 67, 134, 236, 348, 516, 593 }));
-    EXPECT_EQ(BarButtonLefts({ 480, 640 }, ScreenMode::Full), (Lefts { 37, 104, 206, 318, 486, 563 }));
-    EXPECT_EQ(BarButtonLefts({ 480, 640 }, ScreenMode::Partial), (Lefts { 4, 71, 173, 285, 453, 530 }));
+    EXPECT_EQ(
+        BarButtonLefts({ 480, 640 }, ScreenMode::Full), (Lefts { 37, 104, 206, 318, 486, 563 }));
+    EXPECT_EQ(
+        BarButtonLefts({ 480, 640 }, ScreenMode::Partial), (Lefts { 4, 71, 173, 285, 453, 530 }));
 }
 
 TEST(InfoFiguresTest, picturesMoveUpInTheSmallClass)

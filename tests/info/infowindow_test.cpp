@@ -77,8 +77,7 @@ const Lines EnglishRulesAddSub {
     { 23,
         "    then the number at top must be larger then the number underneath and may not be "
         "equal." },
-    { 24,
-        "    (this is only a rule of the game, in reality you can subtract two equals numbers)" },
+    { 24, "    (this is only a rule of the game, in reality you can subtract two equals numbers)" },
     { 27, "    The following two examples are not allowed:" },
     { 32, Narrow },
 };
@@ -115,8 +114,8 @@ struct InfoFixture : ::testing::Test {
     AppState state;
     std::unique_ptr<InfoWindow> window;
 
-    void Open(Language language, ScreenClass screen = { 600, 800 },
-        ScreenMode mode = ScreenMode::Full)
+    void Open(
+        Language language, ScreenClass screen = { 600, 800 }, ScreenMode mode = ScreenMode::Full)
     {
         state.language = language;
         state.screenClass = screen;
@@ -188,8 +187,8 @@ const LanguageCase LanguageCases[] = {
         "son en la",
         "    Suma:", "   Resta:", "   Multiplicación:", "   División:",
         "    Algunos términos jurídicos necesarios:",
-        { "A&cerca de", "&Instrucciones del juego", "I&nstrucciones + -", "Ins&trucciones x :",
-            "&Disclaimer", "&Volver" },
+        { "A&cerca de", "&Instrucciones del juego", "I&nstrucciones + -",
+            "Ins&trucciones x :", "&Disclaimer", "&Volver" },
         { "izquierda", "derecha", "caer rápido" } },
     { Language::Dutch, "    In Sumstack stuur je de vallende getallen met de pijltjestoetsen",
         "    In het hoofdmenu kun je kiezen uit vier onderdelen. De respectievelijke spelregels "
@@ -210,8 +209,8 @@ const LanguageCase LanguageCases[] = {
         "    In the main-menu you can choose four operations. The rules of the game are in",
         "   Adding:", "   Subtracting:", "   Multiplying:", "   Dividing:",
         "    Some necessary juridical words:",
-        { "&About", "&Game Instructions", "Game &Instructions + -", "Game I&nstructions x :",
-            "&Disclaimer", "&Back" },
+        { "&About", "&Game Instructions", "Game &Instructions + -",
+            "Game I&nstructions x :", "&Disclaimer", "&Back" },
         { "to the left", "to the right", "drop quickly" } },
 };
 
@@ -245,8 +244,9 @@ TEST_F(InfoFixture, everyLanguageHasItsCaptionsFirstLinesAndHeadings)
 // "For example:" lines stand where the pictures are.
 TEST_F(InfoFixture, otherLanguagesFillTheLinesEnglishFills)
 {
-    const std::pair<InfoPage, const Lines*> pages[] = { { InfoPage::RulesAddSub, &EnglishRulesAddSub },
-        { InfoPage::RulesMulDiv, &EnglishRulesMulDiv } };
+    const std::pair<InfoPage, const Lines*> pages[]
+        = { { InfoPage::RulesAddSub, &EnglishRulesAddSub },
+              { InfoPage::RulesMulDiv, &EnglishRulesMulDiv } };
     const std::map<Language, std::string> example { { Language::Spanish, "    Por ejemplo:" },
         { Language::Dutch, "    Bijvoorbeeld:" }, { Language::Frisian, "    Bygelyks:" } };
     for (const auto& [language, forExample] : example) {
@@ -291,8 +291,8 @@ TEST_F(InfoFixture, eachPageShowsItsPicturesHeadingsAndButtonColour)
     for (const Figure f : { Figure::Image4, Figure::Label40, Figure::Image9, Figure::Image11,
              Figure::Label41, Figure::Image10 })
         EXPECT_TRUE(Shown(f)) << int(f);
-    for (const Figure f : { Figure::Image1, Figure::Image2, Figure::Image3, Figure::Label38,
-             Figure::Label39 })
+    for (const Figure f :
+        { Figure::Image1, Figure::Image2, Figure::Image3, Figure::Label38, Figure::Label39 })
         EXPECT_FALSE(Shown(f)) << int(f);
     EXPECT_EQ(static_cast<QLabel*>(window->FigureWidget(Figure::Label40))->text(), "12 = 4 x 3");
     EXPECT_EQ(static_cast<QLabel*>(window->FigureWidget(Figure::Label41))->text(), "4 = 12 : 3 ");
@@ -307,8 +307,8 @@ TEST_F(InfoFixture, eachPageShowsItsPicturesHeadingsAndButtonColour)
     EXPECT_FALSE(Bold(1)) << "the bold heading of the page before stays bold";
     EXPECT_TRUE(Bold(3));
     EXPECT_TRUE(Bold(13));
-    for (const Figure f : { Figure::Image1, Figure::Label38, Figure::Image2, Figure::Label39,
-             Figure::Image3 })
+    for (const Figure f :
+        { Figure::Image1, Figure::Label38, Figure::Image2, Figure::Label39, Figure::Image3 })
         EXPECT_TRUE(Shown(f)) << int(f);
     EXPECT_FALSE(Shown(Figure::Image9));
     EXPECT_EQ(static_cast<QLabel*>(window->FigureWidget(Figure::Label38))->text(), "10 = 6 + 4");
@@ -382,8 +382,8 @@ TEST_F(InfoFixture, tabFromAboutShowsTheGameInstructions)
 
 TEST_F(InfoFixture, escapeBackAndTheSmallXCloseTheWindow)
 {
-    const InfoPage pages[] = { InfoPage::About, InfoPage::GameInstructions,
-        InfoPage::RulesAddSub, InfoPage::RulesMulDiv, InfoPage::Disclaimer };
+    const InfoPage pages[] = { InfoPage::About, InfoPage::GameInstructions, InfoPage::RulesAddSub,
+        InfoPage::RulesMulDiv, InfoPage::Disclaimer };
     for (const InfoPage page : pages) {
         Open(Language::English);
         window->SelectPage(page);
@@ -396,6 +396,31 @@ TEST_F(InfoFixture, escapeBackAndTheSmallXCloseTheWindow)
     Open(Language::English);
     window->CloseX()->click();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A line wider than the page area would be cut off at its right edge.
+TEST_F(InfoFixture, everyLineFitsThePageArea)
+{
+    for (const Language language :
+        { Language::English, Language::Spanish, Language::Dutch, Language::Frisian }) {
+        Open(language);
+        for (int page = 1; page <= 5; ++page) {
+            window->SelectPage(InfoPage(page));
+            for (int n = 1; n <= 31; ++n) {
+                QLabel* line = window->Line(n);
+                const int needed = line->x() + line->fontMetrics().horizontalAdvance(line->text());
+                EXPECT_LE(needed, 531 - 4) << "language " << int(language) << " page " << page
+                                           << " line " << n << ": " << Line(n);
+            }
+        }
+        window->SelectPage(InfoPage::GameInstructions);
+        for (int n = 35; n <= 37; ++n) {
+            QLabel* label = window->KeyCaption(n);
+            EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
+                window->KeyHelpPanel()->width())
+                << n;
+        }
+    }
 }
 
 TEST_F(InfoFixture, reopeningAfterALanguageChangeShowsTheNewLanguage)
