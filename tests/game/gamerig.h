@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tools/harness/autoplayer.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
+#include "engine/render/wellrenderer.h"
 #include "tests/game/recordingsurface.h"
 #include "tests/support/virtualconsole.h"
-#include "engine/render/wellrenderer.h"
+#include "tools/harness/autoplayer.h"
 
 #include <functional>
 #include <initializer_list>

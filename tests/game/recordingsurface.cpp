@@ -1,6 +1,81 @@
 #include "tests/game/recordingsurface.h"
 
+#include <cstdio>
+
 namespace sumstack::testing {
+
+const char* ControlName(Control control)
+{
+    switch (control) {
+    case Control::LevelPanel:
+        return "Panel5";
+    case Control::ScorePanel:
+        return "Panel6";
+    case Control::StillPanel:
+        return "Panel8";
+    case Control::LevelUpLabel:
+        return "label1011";
+    case Control::BonusLabel:
+        return "label1010";
+    case Control::PressKeyLabel:
+        return "label1008";
+    case Control::GameOverLabel:
+        return "label1009";
+    case Control::PauseButton:
+        return "BitBtn1";
+    }
+    return "?";
+}
+
+std::string HexColour(Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
+    return text;
+}
+
+namespace {
+    const char* CanvasName(Canvas canvas) { return canvas == Canvas::Next ? "next" : "well"; }
+}
+
+void RecordingSurface::Add(ControlEvent event)
+{
+    if (m_listener) {
+        std::string line;
+        const std::string name = ControlName(event.control);
+        switch (event.what) {
+        case What::Caption:
+            line = "caption " + name + " '" + event.text + "'";
+            break;
+        case What::Colour:
+            line = "colour " + name + " " + HexColour(event.colour);
+            break;
+        case What::FontColour:
+            line = "fontcolour " + name + " " + HexColour(event.colour);
+            break;
+        case What::FontSize:
+            line = "fontsize " + name + " " + std::to_string(event.number);
+            break;
+        case What::Visible:
+            line = "visible " + name + " " + std::to_string(event.number);
+            break;
+        }
+        m_listener(line);
+    }
+    m_events.push_back(std::move(event));
+}
+
+void RecordingSurface::FillPolygon(Canvas canvas, std::span<const Point>, Rgb colour)
+{
+    Tell(std::string("poly ") + CanvasName(canvas) + " " + HexColour(colour));
+}
+
+void RecordingSurface::DrawText(
+    Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style)
+{
+    Tell(std::string("text ") + CanvasName(canvas) + " " + std::to_string(x) + ","
+        + std::to_string(y) + " '" + std::string(utf8) + "' " + std::to_string(style.pointSize));
+}
 
 bool RecordingSurface::IsVisible(Control control) const
 {
@@ -26,6 +101,9 @@ std::vector<std::string> RecordingSurface::CaptionsOf(Control control) const
 
 void RecordingSurface::FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour)
 {
+    Tell(std::string("fill ") + CanvasName(canvas) + " " + std::to_string(x0) + ","
+        + std::to_string(y0) + " " + std::to_string(x1) + "," + std::to_string(y1) + " "
+        + HexColour(colour));
     if (canvas == Canvas::Next)
         ++m_nextFills;
     else

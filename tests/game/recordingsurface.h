@@ -2,6 +2,7 @@
 
 #include "engine/core/playsurface.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,12 +37,20 @@ public:
     int MusicStops() const { return m_musicStops; }
     int MusicRewinds() const { return m_musicRewinds; }
 
+    // Told of every call as one line of text ("caption Panel5 'Level: 3'", "fill well
+    // 0,0 368,28 #0000C1", ...), in order, for a trace of a whole sequence.
+    void SetListener(std::function<void(const std::string&)> listener)
+    {
+        m_listener = std::move(listener);
+    }
+
     // The captions given to one control, in order.
     std::vector<std::string> CaptionsOf(Control control) const;
 
     void FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour) override;
-    void FillPolygon(Canvas, std::span<const Point>, Rgb) override { }
-    void DrawText(Canvas, int, int, std::string_view, const TextStyle&) override { }
+    void FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour) override;
+    void DrawText(
+        Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style) override;
     void SetCaption(Control control, std::string_view utf8) override;
     std::string Caption(Control control) const override;
     void SetColour(Control control, Rgb background) override;
@@ -56,7 +65,12 @@ public:
     void MusicRewind() override { ++m_musicRewinds; }
 
 private:
-    void Add(ControlEvent event) { m_events.push_back(std::move(event)); }
+    void Add(ControlEvent event);
+    void Tell(const std::string& line) const
+    {
+        if (m_listener)
+            m_listener(line);
+    }
 
     std::vector<ControlEvent> m_events;
     std::map<Control, std::string> m_captions;
@@ -67,6 +81,12 @@ private:
     int m_gameOverMark = 0;
     int m_musicStops = 0;
     int m_musicRewinds = 0;
+    std::function<void(const std::string&)> m_listener;
 };
+
+// "Panel5" for the level panel and so on: the names of the play window's controls.
+const char* ControlName(Control control);
+// "#RRGGBB".
+std::string HexColour(Rgb colour);
 
 } // namespace sumstack::testing

@@ -15,12 +15,16 @@ void VirtualConsole::At(uint64_t at, std::function<void()> action)
 
 TimeOfDay VirtualConsole::LocalTime()
 {
+    if (m_listener)
+        m_listener("clock");
     return TimeOfDayFromMilliseconds(m_startOfDay + m_dayOffset + int64_t(m_now));
 }
 
 void VirtualConsole::ProcessMessages()
 {
     ++m_processCount;
+    if (m_listener)
+        m_listener("pump");
     // Handlers may process messages themselves; a nested call only counts.
     if (m_inProcess)
         return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace sumstack::testing {
@@ -25,8 +26,23 @@ public:
         : m_clock(clock)
     {
     }
-    void Program(uint16_t divisor) override { m_events.push_back({ m_clock, divisor }); }
-    void Silence() override { m_events.push_back({ m_clock, 0 }); }
+    void Program(uint16_t divisor) override
+    {
+        m_events.push_back({ m_clock, divisor });
+        if (m_listener)
+            m_listener(divisor);
+    }
+    void Silence() override
+    {
+        m_events.push_back({ m_clock, 0 });
+        if (m_listener)
+            m_listener(0);
+    }
+    // Told of every change as it is made (0 for silence), for a trace of a whole sequence.
+    void SetListener(std::function<void(uint16_t divisor)> listener)
+    {
+        m_listener = std::move(listener);
+    }
 
     const std::vector<ToneEvent>& Events() const { return m_events; }
     void Clear() { m_events.clear(); }
@@ -34,6 +50,7 @@ public:
 private:
     const uint64_t& m_clock;
     std::vector<ToneEvent> m_events;
+    std::function<void(uint16_t)> m_listener;
 };
 
 // A console on a virtual clock: time passes only while the engine waits or sleeps, and
@@ -48,6 +65,12 @@ public:
     void After(uint64_t ms, std::function<void()> action) { At(m_now + ms, std::move(action)); }
     // Called every time messages are processed, after the scripted actions that are due.
     void OnMessages(std::function<void()> hook) { m_hook = std::move(hook); }
+    // Told "pump" each time messages are processed (nested calls too) and "clock" each
+    // time the time of day is read, before anything else happens; for traces.
+    void SetListener(std::function<void(std::string_view)> listener)
+    {
+        m_listener = std::move(listener);
+    }
 
     uint64_t Now() const { return m_now; }
     // Moves the time of day (not the tick count) by delta milliseconds, as a clock being
@@ -74,6 +97,7 @@ private:
     int64_t m_dayOffset = 0;
     std::multimap<uint64_t, std::function<void()>> m_script;
     std::function<void()> m_hook;
+    std::function<void(std::string_view)> m_listener;
     RecordingSpeaker m_speaker { m_now };
     int m_processCount = 0;
     int m_beeps = 0;
