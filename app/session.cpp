@@ -22,6 +22,9 @@
 
 namespace sumstack::app {
 
+// How long the start-up waits at most for the window system to put the splash up.
+constexpr uint32_t SplashMapWaitMs = 1000;
+
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
     QtConsole console { speaker };
@@ -84,8 +87,14 @@ void Session::CreateSplash()
     Step("TForm5 created");
     m_splash->Prepare();
     m_splash->show();
+    // The other windows are built only once the splash is on the screen: the window
+    // system takes a moment to map it, and a paint before that would be lost.
+    const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
+    while (!m_splash->Exposed() && static_cast<int32_t>(m_device.TickCount() - deadline) < 0)
+        m_console.PumpDelay(5);
+    m_splash->repaint();
+    m_console.PumpDelay(1);
     Step("splash shown");
-    m_console.PumpDelay(1); // the splash paints before the other windows are built
 }
 
 void Session::CreateHiddenWindows()

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 
 namespace sumstack::app {
 
@@ -34,6 +35,12 @@ void SplashWindow::Prepare()
     const ScreenClass area = m_state.screenClass;
     move(
         RoundHalfEven((area.width - width()) / 2.0), RoundHalfEven((area.height - height()) / 2.0));
+}
+
+bool SplashWindow::Exposed() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

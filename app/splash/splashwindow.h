@@ -18,6 +18,8 @@ public:
     // Sets Label3 for Language and centres the window on the screen class's area.
     void Prepare();
     QLabel* Label3() const { return m_label3; }
+    // Whether the window system shows the window, so that painting it reaches the screen.
+    bool Exposed() const;
 
     static constexpr int DesignWidth = 264;
     static constexpr int DesignHeight = 132;

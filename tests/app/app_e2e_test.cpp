@@ -1,4 +1,4 @@
-#include "tests/support/xserver.h"
+#include "tests/app/programfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,49 +8,11 @@
 
 #include <gtest/gtest.h>
 
-using sumstack::testing::XServer;
-
 namespace {
 
-QString Binary() { return qEnvironmentVariable("SUMSTACK_BINARY"); }
+using namespace sumstack::testing;
 
-QByteArray DefaultDataFile()
-{
-    QFile f(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct ProgramFixture : ::testing::Test {
-    XServer x { true, true };
-    QTemporaryDir folder;
-    QProcess program;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(x.Running()) << x.Error().toStdString();
-        ASSERT_TRUE(folder.isValid());
-        QProcessEnvironment env = x.Environment();
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(3000);
-        }
-    }
-
-    void WriteDataFile(const QByteArray& bytes)
-    {
-        QFile f(folder.filePath("sumstack.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
+struct AppFixture : ProgramFixture {
     // Waits for the error box, reads nothing from it but its existence, and dismisses it.
     void DismissErrorBox()
     {
@@ -62,7 +24,7 @@ struct ProgramFixture : ::testing::Test {
 };
 
 // Without its data file the program must stop before any window, with exit code 1.
-TEST_F(ProgramFixture, missingDataFileStopsWithExitCodeOne)
+TEST_F(AppFixture, missingDataFileStopsWithExitCodeOne)
 {
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
@@ -74,7 +36,7 @@ TEST_F(ProgramFixture, missingDataFileStopsWithExitCodeOne)
     EXPECT_TRUE(x.WaitForWindow("Sumstack 3.1 Play         ", 300).isEmpty());
 }
 
-TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
+TEST_F(AppFixture, shortDataFileStopsAndIsLeftAlone)
 {
     const QByteArray shortFile = DefaultDataFile().left(2230);
     ASSERT_EQ(shortFile.size(), 2230);
@@ -90,7 +52,7 @@ TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
 }
 
 // A normal run ends with exit code 0 and writes the data file back at its fixed size.
-TEST_F(ProgramFixture, normalRunSavesTheDataFile)
+TEST_F(AppFixture, normalRunSavesTheDataFile)
 {
     QByteArray bytes = DefaultDataFile();
     ASSERT_EQ(bytes.size(), 2231);
@@ -99,6 +61,7 @@ TEST_F(ProgramFixture, normalRunSavesTheDataFile)
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
+    PassStartDialog();
     const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
     ASSERT_FALSE(window.isEmpty());
     // The title the window manager shows is the game's own, with nothing appended.
@@ -140,11 +103,12 @@ bool AnyColour(const QImage& screen, const QRect& area)
 
 // Dropped cubes land at the foot of the middle column and stay there on the screen: the
 // real program with its real window, engine and painting plays.
-TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
+TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
 {
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
+    PassStartDialog();
     const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
     ASSERT_FALSE(window.isEmpty());
     x.Tool("xdotool", { "windowactivate", "--sync", window });

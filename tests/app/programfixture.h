@@ -1,0 +1,150 @@
+#pragma once
+
+#include "tests/support/xserver.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace sumstack::testing {
+
+inline QString Binary() { return qEnvironmentVariable("SUMSTACK_BINARY"); }
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QByteArray DefaultDataFile()
+{
+    return ReadFile(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
+}
+
+inline const QString DialogTitle = QStringLiteral("    Sumstack v. 3.12");
+inline const QString PlayTitle = QStringLiteral("Sumstack 3.1 Play         ");
+
+// Counts the times a file in a folder is written: renamed into place (the safe way of
+// replacing a file) or changed where it is. Opening it for reading and writing alone does
+// not count.
+class WriteCounter {
+public:
+    explicit WriteCounter(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_MODIFY | IN_MOVED_TO);
+    }
+    ~WriteCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Valid() const { return m_fd >= 0; }
+
+    // The writes of the named file since the last call.
+    int Writes(const QByteArray& name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        ssize_t length = 0;
+        while ((length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && name == event->name)
+                    ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The real program in a folder of its own under a private X server with a window manager.
+struct ProgramFixture : ::testing::Test {
+    XServer x { true, true };
+    QTemporaryDir folder;
+    QProcess program;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.Running()) << x.Error().toStdString();
+        ASSERT_TRUE(folder.isValid());
+        QProcessEnvironment env = x.Environment();
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    }
+
+    void WriteDataFile(const QByteArray& bytes)
+    {
+        QFile f(folder.filePath("sumstack.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // The window the window manager holds active, as xdotool names windows.
+    QString ActiveWindow() const { return x.Tool("xdotool", { "getactivewindow" }).trimmed(); }
+
+    bool WaitForActive(const QString& window, int timeoutMs = 10000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (ActiveWindow() == window)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    // Waits for the start-up dialog to be the active window and returns its id.
+    QString WaitForDialog()
+    {
+        const QString dialog = x.WaitForWindow(DialogTitle, 20000);
+        EXPECT_FALSE(dialog.isEmpty()) << "no start-up dialog";
+        EXPECT_TRUE(WaitForActive(dialog)) << "the dialog did not become the active window";
+        return dialog;
+    }
+
+    // Leaves the start-up dialog with a typed character.
+    void PassStartDialog()
+    {
+        const QString dialog = WaitForDialog();
+        x.Tool("xdotool", { "key", "--window", dialog, "Return" });
+    }
+
+    // Waits for the play window, activates it and waits until it is the active one.
+    QString WaitForPlayWindow()
+    {
+        const QString window = x.WaitForWindow(PlayTitle, 20000);
+        EXPECT_FALSE(window.isEmpty()) << "no play window";
+        if (window.isEmpty())
+            return window;
+        x.Tool("xdotool", { "windowactivate", "--sync", window });
+        EXPECT_TRUE(WaitForActive(window));
+        return window;
+    }
+};
+
+} // namespace sumstack::testing
