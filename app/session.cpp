@@ -13,6 +13,7 @@
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "scores/datafile.h"
+#include "scores/window/highscorewindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -120,8 +121,9 @@ void Session::CreateHiddenWindows()
     m_playWindow->hide();
     Step("Tplayform created");
 
-    // The high-score window (scores::HighScoreWindow) is created here.
-    BringSplashToFront();
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+    m_highScoreWindow->hide(); // its creation brought the splash to the front
     Step("TFormHS created");
 
     // The level chooser (ui::LevelChooser) is created here.
@@ -210,7 +212,8 @@ void Session::FinishShutDown()
 
 void Session::CommitPendingHighScore()
 {
-    // The high-score window commits the name being typed here (CommitPendingEntry).
+    if (m_highScoreWindow)
+        m_highScoreWindow->CommitPendingEntry();
 }
 
 void Session::ShowLevelChooser() { }
@@ -221,12 +224,9 @@ void Session::ShowPlayWindow()
     m_playWindow->show();
 }
 
-void Session::ShowHighScores()
-{
-    // Until the high-score window and the main menu exist, the end of a game ends the run.
-    if (!m_mainWindow)
-        RequestShutDown();
-}
+// After a game HighScoreSingleTable is 1 and the table of Operation opens with the
+// game's result; the main menu's high-scores button sets it to 0 to browse the tables.
+void Session::ShowHighScores() { m_highScoreWindow->Open(); }
 
 void Session::ShowInformation(int page)
 {
@@ -238,10 +238,13 @@ void Session::ShowInformation(int page)
 
 void Session::BringMainMenuToFront()
 {
-    if (m_mainWindow) {
-        m_mainWindow->raise();
-        m_mainWindow->activateWindow();
+    if (!m_mainWindow) {
+        // Until the main menu exists, the run ends where it would return to it.
+        RequestShutDown();
+        return;
     }
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }
 
 void Session::BringSplashToFront()
@@ -302,10 +305,7 @@ void Session::SetPlayWellPicture(int width, int height)
         image3->resize(width, height);
 }
 
-void Session::LayOutScoresWindow()
-{
-    // The high-score window lays itself out here (LayOutScoresWindow).
-}
+void Session::LayOutScoresWindow() { m_highScoreWindow->LayOutScoresWindow(); }
 
 void Session::LayOutPlayWindow()
 {

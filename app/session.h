@@ -28,6 +28,10 @@ namespace sumstack::info {
 class InfoWindow;
 }
 
+namespace sumstack::scores {
+class HighScoreWindow;
+}
+
 namespace sumstack::app {
 
 class ShutDownSignals;
@@ -80,6 +84,7 @@ public:
     SplashWindow& Splash() { return *m_splash; }
     StartDialog& Dialog() { return *m_startDialog; }
     info::InfoWindow& Info() { return *m_infoWindow; }
+    scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
     void ShowLevelChooser() override;
@@ -130,6 +135,7 @@ private:
     std::unique_ptr<PlayWindow> m_playWindow;
     std::unique_ptr<WellRenderer> m_renderer;
     std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<StartDialog> m_startDialog;
     std::unique_ptr<ShutDownSignals> m_signals;
 

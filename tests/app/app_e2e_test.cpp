@@ -13,6 +13,20 @@ namespace {
 using namespace sumstack::testing;
 
 struct AppFixture : ProgramFixture {
+    // The game over, the high-score window opens; Enter leaves it and, with no main menu
+    // to return to, ends the program. A game that made the list asks whether to leave
+    // without a name; Enter answers Yes.
+    void LeaveHighScores()
+    {
+        const QString scores = WaitForShown("Sumstack 3.1 High Scores");
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
+        x.Tool("xdotool", { "windowactivate", "--sync", scores });
+        ASSERT_TRUE(WaitForActive(scores));
+        x.Tool("xdotool", { "key", "--window", scores, "Return" });
+        for (int answer = 0; answer < 3 && !program.waitForFinished(2000); ++answer)
+            x.Tool("xdotool", { "key", "--window", ActiveWindow(), "Return" });
+    }
+
     // Waits for the error box, reads nothing from it but its existence, and dismisses it.
     void DismissErrorBox()
     {
@@ -62,7 +76,7 @@ TEST_F(AppFixture, normalRunSavesTheDataFile)
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     PassStartDialog();
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
+    const QString window = WaitForShown("Sumstack 3.1 Play         ");
     ASSERT_FALSE(window.isEmpty());
     // The title the window manager shows is the game's own, with nothing appended.
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
@@ -70,7 +84,8 @@ TEST_F(AppFixture, normalRunSavesTheDataFile)
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
-    ASSERT_TRUE(program.waitForFinished(20000));
+    LeaveHighScores();
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -109,7 +124,7 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     PassStartDialog();
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ");
+    const QString window = WaitForShown("Sumstack 3.1 Play         ");
     ASSERT_FALSE(window.isEmpty());
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(500);
@@ -130,7 +145,8 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
     EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
-    ASSERT_TRUE(program.waitForFinished(20000));
+    LeaveHighScores();
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -103,6 +104,23 @@ struct ProgramFixture : ::testing::Test {
         f.write(bytes);
     }
 
+    // The window once it is shown (windows are created hidden at start-up, with their
+    // names); its id, or an empty string.
+    QString WaitForShown(const QString& name, int timeoutMs = 20000) const
+    {
+        const QString pattern = "^" + QRegularExpression::escape(name) + "$";
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            const QString ids
+                = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern }).trimmed();
+            if (!ids.isEmpty())
+                return ids.section('\n', 0, 0);
+            QThread::msleep(50);
+        } while (clock.elapsed() < timeoutMs);
+        return {};
+    }
+
     // The window the window manager holds active, as xdotool names windows.
     QString ActiveWindow() const { return x.Tool("xdotool", { "getactivewindow" }).trimmed(); }
 
@@ -121,7 +139,7 @@ struct ProgramFixture : ::testing::Test {
     // Waits for the start-up dialog to be the active window and returns its id.
     QString WaitForDialog()
     {
-        const QString dialog = x.WaitForWindow(DialogTitle, 20000);
+        const QString dialog = WaitForShown(DialogTitle);
         EXPECT_FALSE(dialog.isEmpty()) << "no start-up dialog";
         EXPECT_TRUE(WaitForActive(dialog)) << "the dialog did not become the active window";
         return dialog;
@@ -137,7 +155,7 @@ struct ProgramFixture : ::testing::Test {
     // Waits for the play window, activates it and waits until it is the active one.
     QString WaitForPlayWindow()
     {
-        const QString window = x.WaitForWindow(PlayTitle, 20000);
+        const QString window = WaitForShown(PlayTitle);
         EXPECT_FALSE(window.isEmpty()) << "no play window";
         if (window.isEmpty())
             return window;

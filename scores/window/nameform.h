@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace sumstack::scores {
+
+// The most characters a stored name holds.
+inline constexpr int NameEditorMaxChars = 20;
+
+// A typed name as the data file will hold it, for the editor to show before it is
+// committed: composed to NFC (a letter typed with a combining accent becomes the accented
+// letter), every character the Windows-1252 code page cannot hold replaced by '?', and cut
+// to 20 characters.
+QString StoredNameForm(const QString& typed);
+
+struct NameEdit {
+    QString text;
+    int cursor = 0;
+    bool operator==(const NameEdit&) const = default;
+};
+
+// What the editor shows after the player changed its text from previous to typed (cursor
+// positions in UTF-16 units of each text). The result is in its stored form; an edit that
+// would make a full name longer is refused (previous stays, as a full editor refuses a
+// key), a longer paste is cut to 20 characters.
+NameEdit FilterNameEdit(const NameEdit& previous, const NameEdit& typed);
+
+} // namespace sumstack::scores

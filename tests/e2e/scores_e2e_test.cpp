@@ -1,0 +1,223 @@
+// The real program under Xvfb with a window manager: a game played to game over with
+// keys, the high-score window that follows it, a name with a non-ASCII letter typed as a
+// keyboard types it, and the data file afterwards, byte for byte.
+
+#include "tests/support/xserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using sumstack::testing::XServer;
+
+namespace {
+
+const QString PlayTitle = QStringLiteral("Sumstack 3.1 Play         ");
+const QString ScoresTitle = QStringLiteral("Sumstack 3.1 High Scores");
+
+constexpr int AddingTable = 1031;
+constexpr int SubtractingTable = 1331;
+constexpr int EntrySize = 25;
+constexpr int NewRow = 4; // below the seeded 100, 90 and 80
+
+int Entry(int table, int row) { return table + (row - 1) * EntrySize; }
+int Score(const QByteArray& file, int at) { return uint8_t(file[at]) | uint8_t(file[at + 1]) << 8; }
+
+// The installed data file with the Adding table's rows 4 to 12 at score 0, so that any
+// score of a game enters at row 4.
+QByteArray SeededDataFile()
+{
+    QFile f(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
+    QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (bytes.size() != 2231)
+        return {};
+    const int seeded[] = { 100, 90, 80 };
+    for (int row = 1; row <= 12; ++row) {
+        const int score = row <= 3 ? seeded[row - 1] : 0;
+        bytes[Entry(AddingTable, row)] = char(score & 0xFF);
+        bytes[Entry(AddingTable, row) + 1] = char(score >> 8);
+    }
+    return bytes;
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed; // UTF-8 as the keyboard sends it
+    QByteArray stored; // Windows-1252
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+struct ScoresProgram : ::testing::TestWithParam<NameCase> {
+    XServer x { true, false };
+    QTemporaryDir folder;
+    QProcess program;
+    QByteArray seeded = SeededDataFile();
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.Running()) << x.Error().toStdString();
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_EQ(seeded.size(), 2231);
+        QProcessEnvironment env = x.Environment();
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    }
+
+    // Waits until the window manager reports the window as the active one.
+    // The window once it is shown: the high-score window exists, hidden and named, from
+    // the start-up on.
+    QString WaitForShown(const QString& name, int timeoutMs) const
+    {
+        const QString pattern = "^" + QRegularExpression::escape(name) + "$";
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            const QString ids = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern });
+            if (!ids.trimmed().isEmpty())
+                return ids.trimmed().section('\n', 0, 0);
+            QThread::msleep(50);
+        } while (clock.elapsed() < timeoutMs);
+        return {};
+    }
+
+    bool WaitActive(const QString& window, int timeoutMs = 5000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const QString active = x.Tool("xdotool", { "getactivewindow" }).trimmed();
+            if (!active.isEmpty() && active == window)
+                return true;
+            QThread::msleep(30);
+        }
+        return false;
+    }
+
+    QByteArray DataFile() const
+    {
+        QFile f(folder.filePath("sumstack.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Starts the program on the seeded file and drops cubes down the middle column until
+    // the game is over and the high-score window is the active window; returns its id.
+    QString PlayToGameOver()
+    {
+        QFile f(folder.filePath("sumstack.dat"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(seeded) != seeded.size())
+            return {};
+        f.close();
+        program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
+        if (!program.waitForStarted())
+            return {};
+        // The start-up dialog comes first; a typed character leads on.
+        const QString dialog = WaitForShown(QStringLiteral("    Sumstack v. 3.12"), 20000);
+        if (dialog.isEmpty() || !WaitActive(dialog))
+            return {};
+        // Typed as the later keys are (not sent to the window): the two ways of sending the
+        // same key must not meet in the program's keyboard state.
+        x.Tool("xdotool", { "key", "Return" });
+        const QString play = WaitForShown(PlayTitle, 20000);
+        if (play.isEmpty())
+            return {};
+        x.Tool("xdotool", { "windowactivate", "--sync", play });
+        if (!WaitActive(play))
+            return {};
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 120000 && program.state() == QProcess::Running) {
+            x.Tool("xdotool", { "key", "--window", play, "Down" });
+            const QString scores = WaitForShown(ScoresTitle, 400);
+            if (!scores.isEmpty())
+                return WaitActive(scores) ? scores : QString();
+        }
+        return {};
+    }
+};
+
+// The typed name reaches the data file in Windows-1252 at the new row of the Adding
+// table, the other tables untouched. A game that scored nothing gets no row; it is
+// played again.
+TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
+{
+    const NameCase& c = GetParam();
+    for (int game = 1; game <= 4; ++game) {
+        SCOPED_TRACE(game);
+        const QString scores = PlayToGameOver();
+        ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
+        x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
+        // Typing a letter the keyboard lacks remaps a key for a moment; a key pressed
+        // while the program takes in the restored map can be lost.
+        QThread::msleep(300);
+        x.Tool("xdotool", { "key", "Return" });
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray saved = DataFile();
+        ASSERT_EQ(saved.size(), 2231);
+        EXPECT_EQ(saved.mid(SubtractingTable), seeded.mid(SubtractingTable));
+        const int at = Entry(AddingTable, NewRow);
+        if (Score(saved, at) == 0) {
+            EXPECT_EQ(saved.mid(AddingTable, 300), seeded.mid(AddingTable, 300));
+            continue; // no points this game
+        }
+        EXPECT_EQ(saved.mid(AddingTable, 3 * EntrySize), seeded.mid(AddingTable, 3 * EntrySize));
+        EXPECT_EQ(int(uint8_t(saved[at + 2])), c.stored.size());
+        EXPECT_EQ(saved.mid(at + 3, c.stored.size()), c.stored);
+        EXPECT_GE(int16_t(uint8_t(saved[at + 23]) | uint8_t(saved[at + 24]) << 8), 1);
+        // The rows below moved down one; the old row 12 fell off.
+        EXPECT_EQ(saved.mid(Entry(AddingTable, 5), 7 * EntrySize),
+            seeded.mid(Entry(AddingTable, 4), 7 * EntrySize));
+        return;
+    }
+    FAIL() << "four games in a row scored nothing";
+}
+
+// Asked to end while the editor is open, the program keeps the name as typed and ends as
+// a normal close does (the session commits the pending entry before it saves).
+TEST_P(ScoresProgram, sigtermWhileTypingKeepsTheName)
+{
+    const NameCase& c = GetParam();
+    for (int game = 1; game <= 4; ++game) {
+        SCOPED_TRACE(game);
+        const QString scores = PlayToGameOver();
+        ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
+        x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
+        QThread::msleep(300);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray saved = DataFile();
+        ASSERT_EQ(saved.size(), 2231);
+        const int at = Entry(AddingTable, NewRow);
+        if (Score(saved, at) == 0)
+            continue; // no points this game
+        EXPECT_EQ(saved.mid(at + 3, c.stored.size()), c.stored);
+        return;
+    }
+    FAIL() << "four games in a row scored nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ScoresProgram,
+    ::testing::Values(NameCase { "ZoeComposed", "Zo\xC3\xAB", QByteArray("Zo\xEB") },
+        NameCase { "ZoeCombining", "Zoe\xCC\x88", QByteArray("Zo\xEB") },
+        NameCase { "JonsComposed", "J\xC3\xB6ns", QByteArray("J\xF6ns") },
+        NameCase { "JonsCombining", "Jo\xCC\x88ns", QByteArray("J\xF6ns") }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
