@@ -5,13 +5,14 @@
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
 #include "engine/game/game.h"
-#include "engine/render/fonts.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"
+#include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
+#include "play/widgets/fonts.h"
 #include "scores/datafile.h"
 #include "scores/window/highscorewindow.h"
 
@@ -29,12 +30,22 @@ constexpr uint32_t SplashMapWaitMs = 1000;
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
     QtConsole console { speaker };
+    std::unique_ptr<music::FluidMusic> music = music::MakeBackgroundMusic(&speaker);
 };
 
-Session::Session(ConsoleDevice* device, std::optional<QSize> screenSize)
-    : m_real(device ? nullptr : std::make_unique<RealDevices>())
-    , m_device(device ? *device : m_real->console)
-    , m_screenSize(screenSize)
+Session::Session(engine::ConsoleDevice* device)
+    : Session(Devices { device, nullptr, {}, {} })
+{
+}
+
+Session::Session(Devices devices)
+    : m_real(devices.console ? nullptr : std::make_unique<RealDevices>())
+    , m_device(devices.console ? *devices.console : m_real->console)
+    , m_music(devices.music ? *devices.music
+              : m_real      ? static_cast<engine::Music&>(*m_real->music)
+                            : m_silence)
+    , m_wrapCanvas(std::move(devices.canvas))
+    , m_screenSize(devices.screen)
     , m_console(m_state, m_device)
 {
 }
@@ -65,15 +76,45 @@ std::optional<std::string> Session::Load()
     return std::nullopt;
 }
 
-void Session::CreateWindows()
+std::optional<std::string> Session::CreateWindows()
 {
-    InstallFontSubstitutions();
+    widgets::InstallFontSubstitutions();
     CreateMainMenu();
     CreateSplash();
-    CreateHiddenWindows();
+    if (auto error = CreateHiddenWindows())
+        return error;
     CreateStartDialog();
     MeasureStartUp();
     ShowStartDialog();
+    return std::nullopt;
+}
+
+void Session::BuildWindows()
+{
+    widgets::InstallFontSubstitutions();
+    CreatePlayWindow();
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+}
+
+void Session::CreatePlayWindow()
+{
+    m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
+    engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
+    engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
+    engine::Panels& panels = m_playWindow->EnginePanels();
+    m_renderer
+        = std::make_unique<engine::WellRenderer>(m_state, canvas, panels, m_console, m_music);
+    m_engine = std::make_unique<engine::Engine>(
+        engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
+    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
+    m_playWindow->SetGameRunner([this] {
+        engine::RunGame(*m_engine);
+        if (m_shutDownRequested) // the game ended for the shut-down: finish it from the loop
+            QTimer::singleShot(0, m_playWindow.get(), [this] { FinishShutDown(); });
+    });
+    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
+    m_playWindow->SetMainMenu(m_mainWindow);
 }
 
 void Session::CreateMainMenu()
@@ -98,25 +139,19 @@ void Session::CreateSplash()
     Step("splash shown");
 }
 
-void Session::CreateHiddenWindows()
+std::optional<std::string> Session::CreateHiddenWindows()
 {
     m_infoWindow = std::make_unique<info::InfoWindow>(m_state);
     BringSplashToFront();
     m_infoWindow->hide();
     Step("TForm2 created");
 
-    m_playWindow = std::make_unique<PlayWindow>(m_state);
-    m_renderer = std::make_unique<WellRenderer>(m_state, *m_playWindow, m_console);
-    m_engine = std::make_unique<Engine>(Engine { m_state, m_console, *m_renderer, m_random });
-    m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] {
-        RunGame(*m_engine);
-        if (m_shutDownRequested) // the game ended for the shut-down: finish it from the loop
-            QTimer::singleShot(0, m_playWindow.get(), [this] { FinishShutDown(); });
-    });
-    m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
-    m_playWindow->SetMainMenu(m_mainWindow);
-    // The background music (play/audio) is opened here; a failure ends the program.
+    CreatePlayWindow();
+    // The play window opens the background music as it is made; without it the program
+    // cannot go on.
+    if (m_real)
+        if (const auto error = m_real->music->Open())
+            return error->message;
     BringSplashToFront();
     m_playWindow->hide();
     Step("Tplayform created");
@@ -128,6 +163,7 @@ void Session::CreateHiddenWindows()
 
     // The level chooser (ui::LevelChooser) is created here.
     Step("TKiesNivAdd created");
+    return std::nullopt;
 }
 
 void Session::CreateStartDialog()
@@ -179,7 +215,10 @@ int Session::Run()
         [this](QSessionManager&) { RequestShutDown(); });
     QObject::connect(
         app, &QCoreApplication::aboutToQuit, app, [this] { CommitPendingHighScore(); });
-    CreateWindows();
+    if (const auto error = CreateWindows()) {
+        ShowFatalError(*error);
+        return 1;
+    }
     if (!m_shutDownRequested) // a signal during the start-up already ended the run
         QApplication::exec();
     CommitPendingHighScore();
@@ -301,7 +340,7 @@ void Session::PlaceMainMenuPartial(const WindowRect& rect)
 
 void Session::SetPlayWellPicture(int width, int height)
 {
-    if (QWidget* image3 = m_playWindow->ControlWidget(PlayControl::Image3))
+    if (QWidget* image3 = m_playWindow->ControlWidget(play::PlayControl::Image3))
         image3->resize(width, height);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/appstate.h"
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/music.h"
 #include "engine/core/random.h"
 #include "play/widgets/navigator.h"
 #include "scores/scorebook.h"
@@ -18,10 +19,14 @@
 
 class QWidget;
 
-namespace sumstack {
+namespace sumstack::engine {
 class ConsoleDevice;
-class PlayWindow;
+class WellCanvas;
 class WellRenderer;
+}
+
+namespace sumstack::play {
+class PlayWindow;
 }
 
 namespace sumstack::info {
@@ -47,9 +52,22 @@ inline constexpr std::string_view CreationOrder[]
 // benchmarks all build one. The windows are created once and live as long as the session.
 class Session : public widgets::Navigator, public StartDialogHost {
 public:
-    // The devices the session runs on; a null console device means the real one (Qt's
-    // event loop with the speaker on SDL audio), an empty screen size the primary screen's.
-    explicit Session(ConsoleDevice* device = nullptr, std::optional<QSize> screenSize = {});
+    // The devices a session runs on; each one left null is the real one.
+    struct Devices {
+        // Qt's event loop with the speaker on SDL audio when null.
+        engine::ConsoleDevice* console = nullptr;
+        // When null: the background music "Sumstack.mid" on the real console, silence on
+        // any other.
+        engine::Music* music = nullptr;
+        // Given the play window's canvas, what the engine paints on instead (a benchmark's
+        // timer in front of it); the window's canvas itself when empty.
+        std::function<engine::WellCanvas&(engine::WellCanvas& window)> canvas;
+        // The screen's size in pixels; the primary screen's when empty.
+        std::optional<QSize> screen;
+    };
+
+    explicit Session(engine::ConsoleDevice* device = nullptr);
+    explicit Session(Devices devices);
     ~Session() override;
 
     // Start-up up to the data file: the clock, Operation 0, the data file loaded and its
@@ -57,8 +75,12 @@ public:
     // message the stop box shows; nothing else has happened then.
     std::optional<std::string> Load();
     // Creates every window in order behind the splash window, places the start-up dialog,
-    // measures the start-up time, and shows the dialog in front.
-    void CreateWindows();
+    // measures the start-up time, and shows the dialog in front. A failure (the music
+    // cannot be opened) carries the message the stop box shows; the start-up stops there.
+    std::optional<std::string> CreateWindows();
+    // Creates the windows and the engine without showing any window (the tools show the
+    // play window themselves).
+    void BuildWindows();
     // Writes the data file once; a later call does nothing. A failure carries the message
     // the stop box shows.
     std::optional<std::string> Save();
@@ -78,9 +100,9 @@ public:
 
     AppState& State() { return m_state; }
     scores::ScoreBook& Book() { return m_book; }
-    Console& GetConsole() { return m_console; }
-    Engine& GetEngine() { return *m_engine; }
-    PlayWindow& Play() { return *m_playWindow; }
+    engine::Console& GetConsole() { return m_console; }
+    engine::Engine& GetEngine() { return *m_engine; }
+    play::PlayWindow& Play() { return *m_playWindow; }
     SplashWindow& Splash() { return *m_splash; }
     StartDialog& Dialog() { return *m_startDialog; }
     info::InfoWindow& Info() { return *m_infoWindow; }
@@ -111,7 +133,8 @@ private:
     void Step(std::string_view step);
     void CreateMainMenu();
     void CreateSplash();
-    void CreateHiddenWindows();
+    std::optional<std::string> CreateHiddenWindows();
+    void CreatePlayWindow();
     void CreateStartDialog();
     void MeasureStartUp();
     void ShowStartDialog();
@@ -120,21 +143,24 @@ private:
 
     struct RealDevices;
     std::unique_ptr<RealDevices> m_real;
-    ConsoleDevice& m_device;
+    engine::ConsoleDevice& m_device;
+    engine::NullMusic m_silence;
+    engine::Music& m_music;
+    std::function<engine::WellCanvas&(engine::WellCanvas&)> m_wrapCanvas;
     std::optional<QSize> m_screenSize;
     AppState m_state;
-    Console m_console;
+    engine::Console m_console;
     scores::ScoreBook m_book;
-    Random m_random;
+    engine::Random m_random;
     std::function<void(std::string_view)> m_stepHook;
 
     // The main menu, the application's main window; null until the menu work lands.
     QWidget* m_mainWindow = nullptr;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<info::InfoWindow> m_infoWindow;
-    std::unique_ptr<PlayWindow> m_playWindow;
-    std::unique_ptr<WellRenderer> m_renderer;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<play::PlayWindow> m_playWindow;
+    std::unique_ptr<engine::WellRenderer> m_renderer;
+    std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
     std::unique_ptr<StartDialog> m_startDialog;
     std::unique_ptr<ShutDownSignals> m_signals;

@@ -14,7 +14,7 @@ uint16_t StartUpHundredths(const ClockReading& start, const ClockReading& end)
 
 int StartUpSeconds(const ClockReading& start, const ClockReading& end)
 {
-    return RoundHalfEven(StartUpHundredths(start, end) / 100.0);
+    return engine::RoundHalfEven(StartUpHundredths(start, end) / 100.0);
 }
 
 const LocalisedText SlowStartNotice {

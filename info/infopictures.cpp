@@ -7,6 +7,9 @@
 
 namespace sumstack::info {
 
+using namespace engine;
+using widgets::ImageCanvas;
+
 namespace {
 
     constexpr ScreenClass SmallClass { 480, 640 };

@@ -1,8 +1,8 @@
 #include "info/infowindow.h"
 
-#include "engine/render/fonts.h"
 #include "info/infopictures.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +12,10 @@
 #include <QShowEvent>
 
 namespace sumstack::info {
+
+using widgets::CanvasView;
+using widgets::NarrowFont;
+using widgets::PixelFont;
 
 namespace {
 
@@ -72,7 +76,7 @@ InfoWindow::InfoWindow(AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_state(state)
 {
-    InstallFontSubstitutions();
+    widgets::InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString::fromLatin1(InfoWindowTitle));

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-namespace sumstack {
+namespace sumstack::widgets {
 class CanvasView;
 }
 
@@ -81,7 +81,7 @@ private:
     std::array<QLabel*, 32> m_lines {};
     std::array<QLabel*, 3> m_keyLabels {};
     std::array<QWidget*, FigureCount> m_figures {};
-    std::array<CanvasView*, 4> m_keyImages {}; // Image5..Image8
+    std::array<widgets::CanvasView*, 4> m_keyImages {}; // Image5..Image8
     InfoPage m_page = InfoPage::About;
     bool m_building = false; // a page gives its button the focus; that is no new choice
 };

@@ -2,18 +2,19 @@
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     constexpr Rgb Black {};
 
-    template <size_t N> void Polygon(ImageCanvas& canvas, const std::array<Point, N>& points, Rgb c)
+    template <size_t N>
+    void Polygon(widgets::ImageCanvas& canvas, const std::array<Point, N>& points, Rgb c)
     {
         canvas.FillPolygon(points, c);
     }
 }
 
-void PaintWellFrame(ImageCanvas& canvas, int w, int h, const WindowShades& shades)
+void PaintWellFrame(widgets::ImageCanvas& canvas, int w, int h, const WindowShades& shades)
 {
     canvas.FillRect(0, 0, w - 1, h - 1, shades.mid);
     // Outer top and left bevel.
@@ -38,7 +39,8 @@ void PaintWellFrame(ImageCanvas& canvas, int w, int h, const WindowShades& shade
         shades.dark);
 }
 
-void PaintBevel(ImageCanvas& canvas, int x0, int y0, int x1, int y1, Rgb topLeft, Rgb bottomRight)
+void PaintBevel(
+    widgets::ImageCanvas& canvas, int x0, int y0, int x1, int y1, Rgb topLeft, Rgb bottomRight)
 {
     Polygon(canvas,
         std::array<Point, 6> { { { x0, y1 }, { x0, y0 }, { x1, y0 }, { x1 - 1, y0 + 1 },
@@ -50,7 +52,7 @@ void PaintBevel(ImageCanvas& canvas, int x0, int y0, int x1, int y1, Rgb topLeft
         bottomRight);
 }
 
-void PaintRaisedPlate(ImageCanvas& canvas, const WindowShades& shades)
+void PaintRaisedPlate(widgets::ImageCanvas& canvas, const WindowShades& shades)
 {
     const int x1 = canvas.Width() - 1;
     const int y1 = canvas.Height() - 1;
@@ -58,10 +60,10 @@ void PaintRaisedPlate(ImageCanvas& canvas, const WindowShades& shades)
     PaintBevel(canvas, 0, 0, x1, y1, shades.light, shades.dark);
 }
 
-void PaintNextBoxFrame(ImageCanvas& canvas, const WindowShades& shades)
+void PaintNextBoxFrame(widgets::ImageCanvas& canvas, const WindowShades& shades)
 {
     PaintRaisedPlate(canvas, shades);
     PaintBevel(canvas, 15, 31, 90, 97, shades.dark, shades.light);
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,12 +1,12 @@
 #include "play/instructionspanel.h"
 
-#include "play/instructiontexts.h"
 #include "engine/render/wellrenderer.h"
+#include "play/instructiontexts.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     struct LabelPlace {
@@ -35,7 +35,6 @@ namespace {
         return op >= 1 && op <= 4;
     }
 
-    int LanguageIndex(Language language) { return static_cast<int>(language) - 1; }
 }
 
 KeyPicture::KeyPicture(QWidget* parent, const QString& name, Arrow arrow)
@@ -71,7 +70,7 @@ void KeyPicture::paintEvent(QPaintEvent*)
 }
 
 InstructionsPanel::InstructionsPanel(QWidget* parent)
-    : Panel(parent, QStringLiteral("Panel4"))
+    : widgets::Panel(parent, QStringLiteral("Panel4"))
 {
     SetColour(QColor(0xFF, 0xFF, 0xDD));
     SetBevel(Bevel::Lowered);
@@ -81,7 +80,8 @@ InstructionsPanel::InstructionsPanel(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->move(LabelPlaces[i].left, LabelPlaces[i].top);
         // The longest lines need the narrow face to fit the panel's 191 inner pixels.
-        label->setFont(i == 0 ? PixelFont("MS Sans Serif", 13, true) : NarrowFont(10));
+        label->setFont(
+            i == 0 ? widgets::PixelFont("MS Sans Serif", 13, true) : widgets::NarrowFont(10));
         m_labels[i] = label;
     }
     (new KeyPicture(this, QStringLiteral("Image4"), KeyPicture::Arrow::Left))
@@ -91,17 +91,17 @@ InstructionsPanel::InstructionsPanel(QWidget* parent)
     (new KeyPicture(this, QStringLiteral("Image10"), KeyPicture::Arrow::Down))
         ->setGeometry(12, 92, 21, 25);
     for (size_t i = 0; i < m_examples.size(); ++i) {
-        m_examples[i] = new CanvasView(this, QString::fromLatin1(ExampleNames[i]));
+        m_examples[i] = new widgets::CanvasView(this, QString::fromLatin1(ExampleNames[i]));
         m_examples[i]->setGeometry(84, 168, ExampleWidth, ExampleHeight);
     }
     m_bitBtn5 = new QPushButton(QStringLiteral("X"), this);
     m_bitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     m_bitBtn5->setGeometry(185, 1, 19, 17);
-    m_bitBtn5->setFont(PixelFont("Small Fonts", 9, true));
+    m_bitBtn5->setFont(widgets::PixelFont("Small Fonts", 9, true));
     m_bitBtn5->setFocusPolicy(Qt::NoFocus);
 }
 
-CanvasView* InstructionsPanel::Example(Operation operation) const
+widgets::CanvasView* InstructionsPanel::Example(Operation operation) const
 {
     return ValidOperation(operation) ? m_examples[size_t(operation) - 1] : nullptr;
 }
@@ -115,21 +115,22 @@ void InstructionsPanel::Fill(Operation operation, Language language, ColourSchem
     PaintExample(Example(operation), operation, scheme);
     show();
     raise();
-    const int column = LanguageIndex(language);
-    if (column < 0 || column > 3)
-        return;
+    // In a language outside the four the labels keep what they show.
     const InstructionTable& table = *InstructionTableFor(operation);
     for (size_t i = 0; i < m_labels.size(); ++i) {
-        const std::string_view text = table[i][size_t(column)];
-        m_labels[i]->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        const auto text = TextFor(table[i], language);
+        if (!text)
+            return;
+        m_labels[i]->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
         m_labels[i]->adjustSize();
     }
 }
 
-void InstructionsPanel::PaintExample(CanvasView* view, Operation operation, ColourScheme scheme)
+void InstructionsPanel::PaintExample(
+    widgets::CanvasView* view, Operation operation, ColourScheme scheme)
 {
     view->ResizeCanvas(ExampleWidth, ExampleHeight);
-    ImageCanvas& canvas = view->Canvas();
+    widgets::ImageCanvas& canvas = view->Canvas();
     // The cube texts of the smallest well, whose cells are nearest to these plates.
     const ScreenClass smallest { 480, 640 };
     const std::array<int, 3>& numbers = ExampleNumbers[size_t(operation) - 1];
@@ -137,12 +138,13 @@ void InstructionsPanel::PaintExample(CanvasView* view, Operation operation, Colo
         const int value = numbers[size_t(i)];
         const int y0 = i * 20;
         const int y1 = i == 2 ? ExampleHeight - 1 : y0 + 19;
-        PaintPlate(canvas, 0, y0, ExampleWidth - 1, y1, PlateFor(ColourClass(value), scheme));
-        const TextPlace place = CubeTextPlace(value, smallest, ScreenMode::Partial);
-        canvas.DrawText(place.dx, y0 + place.dy, CubeText(value),
-            TextStyle { "Verdana", place.pointSize, true, Rgb {} });
+        engine::PaintPlate(canvas, 0, y0, ExampleWidth - 1, y1,
+            engine::PlateFor(engine::ColourClass(value), scheme));
+        const engine::TextPlace place = engine::CubeTextPlace(value, smallest, ScreenMode::Partial);
+        canvas.DrawText(place.dx, y0 + place.dy, engine::CubeText(value),
+            engine::TextStyle { "Verdana", place.pointSize, true, Rgb {} });
     }
     view->update();
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

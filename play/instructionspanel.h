@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/controls.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // A picture of an arrow key of the keyboard, pointing left, right or down.
 class KeyPicture : public QWidget {
@@ -27,7 +29,7 @@ private:
 // The instructions panel (Panel4): how to steer, the stacking rule of the operation with
 // an example stack of three cubes, and extra advice, in the current language. Its X
 // button (BitBtn5) is handled by the window.
-class InstructionsPanel : public Panel {
+class InstructionsPanel : public widgets::Panel {
     Q_OBJECT
 public:
     explicit InstructionsPanel(QWidget* parent);
@@ -39,15 +41,15 @@ public:
 
     QLabel* Caption(int number) const { return m_labels.at(size_t(number - 1)); } // Label1..14
     // The example stack of an operation: Image11, Image17, Image18, Image19 for 1..4.
-    CanvasView* Example(Operation operation) const;
+    widgets::CanvasView* Example(Operation operation) const;
     QPushButton* CloseButton() const { return m_bitBtn5; }
 
 private:
-    void PaintExample(CanvasView* view, Operation operation, ColourScheme scheme);
+    void PaintExample(widgets::CanvasView* view, Operation operation, ColourScheme scheme);
 
     std::array<QLabel*, 14> m_labels {};
-    std::array<CanvasView*, 4> m_examples {};
+    std::array<widgets::CanvasView*, 4> m_examples {};
     QPushButton* m_bitBtn5 = nullptr;
 };
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,6 +1,6 @@
 #include "play/instructiontexts.h"
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     // One row per label, Label1 to Label14; columns English, Spanish, Dutch, Frisian.
@@ -151,4 +151,4 @@ std::optional<std::string_view> InstructionsTitle(Operation operation, Language 
     return std::nullopt;
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,8 +1,8 @@
 #include "play/playkeys.h"
 
-namespace sumstack {
+namespace sumstack::play {
 
-KeyAction KeyDownAction(int key, Qt::KeyboardModifiers modifiers, Language language)
+KeyAction KeyDownAction(int key, Language language)
 {
     switch (key) {
     case Qt::Key_Alt:
@@ -16,8 +16,6 @@ KeyAction KeyDownAction(int key, Qt::KeyboardModifiers modifiers, Language langu
     default:
         break;
     }
-    if (modifiers & Qt::AltModifier)
-        return KeyAction::Ignore;
     switch (key) {
     case Qt::Key_P:
         return KeyAction::TogglePause;
@@ -51,4 +49,4 @@ bool TogglesInstructions(const QString& text)
     return c == QLatin1Char('i') || c == QLatin1Char('y');
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

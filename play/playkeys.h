@@ -5,12 +5,11 @@
 #include <QString>
 #include <Qt>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // What the key-down phase of the play window does with one press.
 enum class KeyAction {
-    Ignore, // not a key of the game: Alt, AltGr or the system key alone, or held with a key
-            // (Alt with a letter belongs to the buttons' accelerators)
+    Ignore, // not a key of the game: Alt, AltGr or the system key alone
     Nothing, // I, S in English, Y in Frisian: only the common steps
     TogglePause, // P
     RequestExit, // X; S in Spanish, Dutch and Frisian
@@ -21,9 +20,12 @@ enum class KeyAction {
     Other, // every other key: function keys, digits, Space, Enter, Shift or Ctrl alone, ...
 };
 
-KeyAction KeyDownAction(int key, Qt::KeyboardModifiers modifiers, Language language);
+// The action of a key press. A key held with Alt acts as it does alone: when Alt and the
+// letter are the accelerator of a shown, enabled button, the press goes to that button and
+// never reaches the window's key handling.
+KeyAction KeyDownAction(int key, Language language);
 
 // The character phase: i, I, y or Y toggles the instructions panel.
 bool TogglesInstructions(const QString& text);
 
-} // namespace sumstack
+} // namespace sumstack::play

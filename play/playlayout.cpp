@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     constexpr int K = Place::Keep;
@@ -94,34 +94,6 @@ namespace {
 
 }
 
-ScreenClass SnapScreenClass(int screenWidth, int screenHeight)
-{
-    ScreenClass snapped;
-    if (screenHeight >= 768)
-        snapped.height = 768;
-    else if (screenHeight >= 600)
-        snapped.height = 600; // 601..767 are laid out as 600
-    else
-        snapped.height = 480; // 481..599 and anything lower
-    if (screenWidth >= 1024)
-        snapped.width = 1024;
-    else if (screenWidth >= 800)
-        snapped.width = 800; // 801..1023 are laid out as 800
-    else
-        snapped.width = 640; // 641..799 and anything lower
-    return snapped;
-}
-
-LayoutCase LayoutCaseFor(ScreenClass screenClass, ScreenMode mode)
-{
-    const bool full = mode == ScreenMode::Full;
-    if (screenClass.height == 480)
-        return full ? LayoutCase::Small480Full : LayoutCase::Small480Partial;
-    if (screenClass.height == 768)
-        return full ? LayoutCase::Large768Full : LayoutCase::Large768Partial;
-    return full ? LayoutCase::Medium600Full : LayoutCase::Medium600Partial;
-}
-
 Place DesignPlaceOf(PlayControl control) { return DesignPlaces[static_cast<int>(control)]; }
 
 Place PlaceOf(PlayControl control, LayoutCase layoutCase)
@@ -148,12 +120,12 @@ bool InstructionsBevelRaised(LayoutCase layoutCase)
 
 Size WellSurfaceSize(ScreenClass screenClass, ScreenMode mode)
 {
-    switch (SizeCaseFor(screenClass, mode)) {
-    case SizeCase::Small:
+    switch (engine::SizeCaseFor(screenClass, mode)) {
+    case engine::SizeCase::Small:
         return { 270, 399 };
-    case SizeCase::Medium:
+    case engine::SizeCase::Medium:
         return { 342, 514 };
-    case SizeCase::Large:
+    case engine::SizeCase::Large:
         break;
     }
     return { 369, 551 };
@@ -161,12 +133,12 @@ Size WellSurfaceSize(ScreenClass screenClass, ScreenMode mode)
 
 Size WellFrameSize(ScreenClass screenClass, ScreenMode mode)
 {
-    switch (SizeCaseFor(screenClass, mode)) {
-    case SizeCase::Small:
+    switch (engine::SizeCaseFor(screenClass, mode)) {
+    case engine::SizeCase::Small:
         return { 292, 422 };
-    case SizeCase::Medium:
+    case engine::SizeCase::Medium:
         return { 364, 536 };
-    case SizeCase::Large:
+    case engine::SizeCase::Large:
         break;
     }
     return { 391, 574 };
@@ -183,20 +155,20 @@ Frame PlayWindowPartialFrame(ScreenClass screenClass, Size mainMenu)
     const double h = screenClass.height;
     Frame frame;
     if (screenClass.height == 480) {
-        frame.height = RoundHalfEven(h * 0.95) - 3;
-        frame.width = RoundHalfEven(w * 0.97);
-        frame.left = RoundHalfEven((w - frame.width) / 2);
+        frame.height = engine::RoundHalfEven(h * 0.95) - 3;
+        frame.width = engine::RoundHalfEven(w * 0.97);
+        frame.left = engine::RoundHalfEven((w - frame.width) / 2);
         frame.top = 0;
     } else if (screenClass.height == 768) {
-        frame.height = RoundHalfEven(h * 0.85);
-        frame.width = RoundHalfEven(w * 0.75);
-        frame.left = RoundHalfEven((w - mainMenu.width) / 2);
-        frame.top = RoundHalfEven((h - mainMenu.height) / 2) - 10;
+        frame.height = engine::RoundHalfEven(h * 0.85);
+        frame.width = engine::RoundHalfEven(w * 0.75);
+        frame.left = engine::RoundHalfEven((w - mainMenu.width) / 2);
+        frame.top = engine::RoundHalfEven((h - mainMenu.height) / 2) - 10;
     } else {
-        frame.height = RoundHalfEven(h * 0.95) + 2;
-        frame.width = RoundHalfEven(w * 0.92);
-        frame.left = RoundHalfEven((w - frame.width) / 2);
-        frame.top = RoundHalfEven((h - frame.height) / 2) - 14;
+        frame.height = engine::RoundHalfEven(h * 0.95) + 2;
+        frame.width = engine::RoundHalfEven(w * 0.92);
+        frame.left = engine::RoundHalfEven((w - frame.width) / 2);
+        frame.top = engine::RoundHalfEven((h - frame.height) / 2) - 14;
     }
     return frame;
 }
@@ -205,14 +177,14 @@ std::optional<int> InstructionsWidth(ScreenClass screenClass, ScreenMode mode, i
 {
     const double w = screenClass.width;
     if (screenClass.height == 600 && mode == ScreenMode::Partial) {
-        if (frameWidth < RoundHalfEven(w * 0.97))
-            return RoundHalfEven(w * 0.95) + 1;
+        if (frameWidth < engine::RoundHalfEven(w * 0.97))
+            return engine::RoundHalfEven(w * 0.95) + 1;
     } else if (screenClass.height > 600) {
-        const int wide = RoundHalfEven(w * 0.75) + 40;
+        const int wide = engine::RoundHalfEven(w * 0.75) + 40;
         if (frameWidth < wide)
             return wide;
     }
     return std::nullopt;
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,34 +1,32 @@
 #include "play/playtexts.h"
 
+#include "engine/core/localisedtext.h"
+
 #include <array>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
-    constexpr std::array<PlayTexts, 4> Texts { {
-        { "Sumstack 3.1 Play         ", " Level:  ", " Score:", "Still:   ", "Next:", "E&xit",
-            "&Instructions", "&Pause", "&Proceed" },
-        { "Sumstack 3.1 Jugar        ", " Nivel:  ", " Score:", "Faltan:  ", "Siguiente:", "&Salir",
-            "&Instrucciones", "&Pausa", "Segui&r" },
-        { "Sumstack 3.1 Spelen       ", "Niveau:  ", " Score:", "  Nog:   ", "Volgende:",
-            "&Stoppen", "&Instructies", "&Pauze", "&Doorgaan" },
-        { "Sumstack 3.1 Spylje       ", " Nivo:  ", " Score:", " Noch:   ", "Folgjende:", "&Stopje",
-            "&Ynstruksjes", "&Pauze", "&Trochgean" },
-    } };
+    // One row per text; columns English, Spanish, Dutch, Frisian.
+    constexpr LocalisedText Title { "Sumstack 3.1 Play         ", "Sumstack 3.1 Jugar        ",
+        "Sumstack 3.1 Spelen       ", "Sumstack 3.1 Spylje       " };
+    constexpr LocalisedText Level { " Level:  ", " Nivel:  ", "Niveau:  ", " Nivo:  " };
+    constexpr LocalisedText Score { " Score:", " Score:", " Score:", " Score:" };
+    constexpr LocalisedText Still { "Still:   ", "Faltan:  ", "  Nog:   ", " Noch:   " };
+    constexpr LocalisedText Next { "Next:", "Siguiente:", "Volgende:", "Folgjende:" };
+    constexpr LocalisedText Exit { "E&xit", "&Salir", "&Stoppen", "&Stopje" };
+    constexpr LocalisedText Instructions { "&Instructions", "&Instrucciones", "&Instructies",
+        "&Ynstruksjes" };
+    constexpr LocalisedText Pause { "&Pause", "&Pausa", "&Pauze", "&Pauze" };
+    constexpr LocalisedText Proceed { "&Proceed", "Segui&r", "&Doorgaan", "&Trochgean" };
 
-    // Rows Adding, Subtracting, Multiplying, Dividing; columns by language.
-    constexpr std::array<std::array<std::string_view, 4>, 4> OperationNames { {
-        { "Adding", "Sumar", "Plusgetal", "Plusgetal" },
-        { "Subtracting", "Restar", "Mingetal", "Mingetal" },
-        { "Multiplying", "Multiplicar", "Keergetal", "Keargetal" },
-        { "Dividing", "Dividir", "Deelgetal", "Dielgetal" },
+    // The operations' names, in the order of Operation from Adding.
+    constexpr std::array<LocalisedText, 4> OperationNames { {
+        { "Adding", "Sumar", "Plusgetal", "Plusgetal" }, // Adding
+        { "Subtracting", "Restar", "Mingetal", "Mingetal" }, // Subtracting
+        { "Multiplying", "Multiplicar", "Keergetal", "Keargetal" }, // Multiplying
+        { "Dividing", "Dividir", "Deelgetal", "Dielgetal" }, // Dividing
     } };
-
-    int LanguageIndex(Language language)
-    {
-        const int i = static_cast<int>(language) - 1;
-        return i >= 0 && i < 4 ? i : 0;
-    }
 
     constexpr WindowShades Shades(uint32_t mid, uint32_t light, uint32_t dark)
     {
@@ -36,14 +34,19 @@ namespace {
     }
 }
 
-const PlayTexts& PlayTextsFor(Language language) { return Texts[LanguageIndex(language)]; }
+PlayTexts PlayTextsFor(Language language)
+{
+    const auto in = [language](const LocalisedText& text) { return TextOrEnglish(text, language); };
+    return { in(Title), in(Level), in(Score), in(Still), in(Next), in(Exit), in(Instructions),
+        in(Pause), in(Proceed) };
+}
 
 std::string_view OperationName(Operation operation, Language language)
 {
     const int op = static_cast<int>(operation);
     if (op < 1 || op > 4)
         return {};
-    return OperationNames[op - 1][LanguageIndex(language)];
+    return TextOrEnglish(OperationNames[size_t(op - 1)], language);
 }
 
 WindowShades WindowShadesFor(Operation operation, ColourScheme scheme)
@@ -63,4 +66,4 @@ WindowShades WindowShadesFor(Operation operation, ColourScheme scheme)
     return simple ? Shades(0x000080, 0x0000C1, 0x000000) : Shades(0x000077, 0x303088, 0x101038);
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "engine/core/playsurface.h"
+#include "engine/core/wellcanvas.h"
 
 #include <string_view>
 
-namespace sumstack {
+namespace sumstack::play {
 
 // The play window's own texts in one language, blanks and accelerator markers kept.
 struct PlayTexts {
@@ -21,7 +21,7 @@ struct PlayTexts {
 };
 
 // A language outside 1..4 reads as English.
-const PlayTexts& PlayTextsFor(Language language);
+PlayTexts PlayTextsFor(Language language);
 
 // The name of the operation shown in Panel3; empty for no operation.
 std::string_view OperationName(Operation operation, Language language);
@@ -36,4 +36,4 @@ struct WindowShades {
 };
 WindowShades WindowShadesFor(Operation operation, ColourScheme scheme);
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -1,31 +1,23 @@
 #include "play/playwindow.h"
 
 #include "engine/core/console.h"
-#include "engine/render/fonts.h"
 #include "play/instructionspanel.h"
 #include "play/instructiontexts.h"
 #include "play/playtexts.h"
+#include "play/widgets/fonts.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTime>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     QString FromUtf8(std::string_view text)
     {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
-    ClockReading LocalClock()
-    {
-        const QTime now = QTime::currentTime();
-        return { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
-            RoundToHundredth(uint16_t(now.msec())) };
     }
 
     // Resets a flag when the game returns, however it returns.
@@ -40,17 +32,20 @@ namespace {
     };
 }
 
-PlayWindow::PlayWindow(AppState& state, QWidget* parent)
+PlayWindow::PlayWindow(
+    AppState& state, engine::Console& console, engine::Music& music, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_state(state)
-    , m_clock(LocalClock)
+    , m_console(console)
+    , m_music(music)
+    , m_frame(*this)
 {
-    InstallFontSubstitutions();
+    widgets::InstallFontSubstitutions();
     setObjectName(QStringLiteral("playform"));
     // A secondary window: closing it hides it and must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Sumstack 3.1"));
-    setFont(PixelFont("MS Sans Serif", 11));
+    setFont(widgets::PixelFont("MS Sans Serif", 11));
     setCursor(Qt::IBeamCursor);
     setAutoFillBackground(true);
     QPalette navy = palette();
@@ -78,16 +73,9 @@ void PlayWindow::SetHighScoreHook(std::function<void()> showHighScores)
     m_showHighScores = std::move(showHighScores);
 }
 
-void PlayWindow::SetMusic(MusicHooks music) { m_music = std::move(music); }
-
 void PlayWindow::SetMainMenu(QWidget* mainMenu) { m_mainMenu = mainMenu; }
 
 void PlayWindow::SetShowHook(std::function<void()> onShow) { m_onShow = std::move(onShow); }
-
-void PlayWindow::SetClock(std::function<ClockReading()> clock)
-{
-    m_clock = clock ? std::move(clock) : std::function<ClockReading()>(LocalClock);
-}
 
 void PlayWindow::showEvent(QShowEvent* event)
 {
@@ -112,13 +100,11 @@ void PlayWindow::closeEvent(QCloseEvent* event)
 void PlayWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    RefitFrame();
+    m_frame.Refit();
     // Only a resize the window did not ask for itself counts: the user's, or the window
     // system's once the window is up. Those the show and the instructions make are part of
     // the game's own screen.
-    if (!isVisible() || !m_painted || event->size() == m_requestedSize)
-        return;
-    if (m_requestedMaximised && (windowState() & Qt::WindowMaximized))
+    if (!isVisible() || !m_painted || m_frame.Requested(event->size()))
         return;
     FormResize();
 }
@@ -126,7 +112,7 @@ void PlayWindow::resizeEvent(QResizeEvent* event)
 void PlayWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    RefitFrame();
+    m_frame.Refit();
 }
 
 void PlayWindow::paintEvent(QPaintEvent* event)
@@ -134,7 +120,7 @@ void PlayWindow::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
-        RefitFrame();
+        m_frame.Refit();
     }
     if (m_startArmed && !m_gameRunning && !m_idle.isActive())
         m_idle.start();
@@ -149,11 +135,11 @@ void PlayWindow::FormShow()
     SizeForShow();
     PaintDecoration();
     ApplyTexts();
-    m_label1009->hide();
-    m_label1008->hide();
-    m_panel4->hide();
+    PanelAt(PlayControl::Label1009)->hide();
+    PanelAt(PlayControl::Label1008)->hide();
+    Instructions()->hide();
     FocusHolder();
-    m_gameOverMark = 0;
+    m_panels->SetGameOverMark(0);
     m_state.paused = 0;
     m_state.keys.Clear();
     m_startArmed = true;
@@ -170,23 +156,12 @@ void PlayWindow::FormHide()
         m_showHighScores();
 }
 
-void PlayWindow::FormClose()
-{
-    m_state.exitRequested = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
-    m_state.abortGame = 1;
-}
+void PlayWindow::FormClose() { RequestExit(); }
 
 void PlayWindow::FormDeactivate()
 {
     m_state.highScoreSingleTable = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     m_state.abortGame = 1;
     m_state.playWindowDeactivated = 1;
 }
@@ -205,29 +180,26 @@ void PlayWindow::StartGameWhenIdle()
     m_startArmed = false;
     FocusHolder();
     if (m_state.musicOn == 1) {
-        MusicPlay();
-        m_state.musicStartTime = m_clock();
+        m_music.Play();
+        m_state.musicStartTime = m_console.GetTime();
     }
     {
         RunningGuard guard(m_gameRunning);
         if (m_runner)
             m_runner();
     }
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     hide();
 }
 
 void PlayWindow::TogglePause()
 {
-    if (m_gameOverMark != 3) {
+    if (!GameOver()) {
         if (m_state.paused == 1) {
             m_state.paused = 0;
             SetPauseCaption();
             if (m_state.screenClass.height < 600)
-                m_panel4->hide();
+                Instructions()->hide();
             ProcessMessages();
         } else {
             m_state.paused = 1;
@@ -241,7 +213,7 @@ void PlayWindow::TogglePause()
 
 void PlayWindow::CheckGameOverMark()
 {
-    if (m_gameOverMark == 3) {
+    if (GameOver()) {
         m_state.exitRequested = 1;
         m_state.abortGame = 1;
     }
@@ -250,23 +222,28 @@ void PlayWindow::CheckGameOverMark()
 void PlayWindow::RequestExit()
 {
     m_state.exitRequested = 1;
-    if (m_state.musicOn == 1) {
-        MusicStop();
-        MusicRewind();
-    }
+    StopMusic();
     m_state.abortGame = 1;
 }
 
-bool PlayWindow::IsInstructionsOpen() const { return !m_panel4->isHidden(); }
+void PlayWindow::StopMusic()
+{
+    if (m_state.musicOn != 1)
+        return;
+    m_music.Stop();
+    m_music.Rewind();
+}
+
+bool PlayWindow::IsInstructionsOpen() const { return !Instructions()->isHidden(); }
 
 void PlayWindow::ToggleInstructions()
 {
     if (IsInstructionsOpen()) {
         m_state.paused = 0;
-        if (m_gameOverMark != 3)
+        if (!GameOver())
             SetPauseCaption();
         ProcessMessages();
-        m_panel4->hide();
+        Instructions()->hide();
         CheckGameOverMark();
         return;
     }
@@ -277,11 +254,11 @@ void PlayWindow::ToggleInstructions()
     const int frameWidth = frameGeometry().width();
     if (const auto widened
         = InstructionsWidth(m_state.screenClass, m_state.screenMode, frameWidth)) {
-        SetFrameWidth(*widened);
+        m_frame.SetWidth(*widened);
         if (m_state.screenClass.height == 600 && m_state.screenMode == ScreenMode::Partial) {
-            m_panel4->move(WidenedInstructionsLeft, m_panel4->y());
+            Instructions()->move(WidenedInstructionsLeft, Instructions()->y());
 
-            m_panel4->show();
+            Instructions()->show();
         }
     }
     FillInstructions();
@@ -289,7 +266,7 @@ void PlayWindow::ToggleInstructions()
 
 void PlayWindow::FillInstructions()
 {
-    m_panel4->Fill(m_state.operation, m_state.language, m_state.colourScheme);
+    Instructions()->Fill(m_state.operation, m_state.language, m_state.colourScheme);
     if (const auto title = InstructionsTitle(m_state.operation, m_state.language))
         setWindowTitle(FromUtf8(*title));
 }
@@ -297,43 +274,47 @@ void PlayWindow::FillInstructions()
 void PlayWindow::ApplyTexts()
 {
     const PlayTexts& texts = PlayTextsFor(m_state.language);
-    m_panel5->SetCaption(FromUtf8(texts.level));
-    m_panel6->SetCaption(FromUtf8(texts.score));
-    m_panel8->SetCaption(FromUtf8(texts.still));
-    m_bitBtn2->setText(FromUtf8(texts.exit));
-    m_panel7->SetCaption(FromUtf8(texts.next));
-    m_bitBtn3->setText(FromUtf8(texts.instructions));
-    m_bitBtn1->setText(FromUtf8(texts.pause));
+    PanelAt(PlayControl::Panel5)->SetCaption(FromUtf8(texts.level));
+    PanelAt(PlayControl::Panel6)->SetCaption(FromUtf8(texts.score));
+    PanelAt(PlayControl::Panel8)->SetCaption(FromUtf8(texts.still));
+    ButtonAt(PlayControl::BitBtn2)->setText(FromUtf8(texts.exit));
+    PanelAt(PlayControl::Panel7)->SetCaption(FromUtf8(texts.next));
+    ButtonAt(PlayControl::BitBtn3)->setText(FromUtf8(texts.instructions));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(texts.pause));
 }
 
 void PlayWindow::SetPauseCaption()
 {
-    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).pause));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(PlayTextsFor(m_state.language).pause));
 }
 
 void PlayWindow::SetProceedCaption()
 {
-    m_bitBtn1->setText(FromUtf8(PlayTextsFor(m_state.language).proceed));
+    ButtonAt(PlayControl::BitBtn1)->setText(FromUtf8(PlayTextsFor(m_state.language).proceed));
 }
 
 void PlayWindow::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void PlayWindow::MusicPlay()
+void PlayWindow::FocusHolder() { m_memo1->setFocus(Qt::OtherFocusReason); }
+
+widgets::Panel* PlayWindow::PanelAt(PlayControl control) const
 {
-    if (m_music.play)
-        m_music.play();
+    return static_cast<widgets::Panel*>(m_controls[size_t(control)]);
 }
 
-void PlayWindow::MusicStop()
+widgets::CanvasView* PlayWindow::ImageAt(PlayControl control) const
 {
-    if (m_music.stop)
-        m_music.stop();
+    return static_cast<widgets::CanvasView*>(m_controls[size_t(control)]);
 }
 
-void PlayWindow::MusicRewind()
+QPushButton* PlayWindow::ButtonAt(PlayControl control) const
 {
-    if (m_music.rewind)
-        m_music.rewind();
+    return static_cast<QPushButton*>(m_controls[size_t(control)]);
 }
 
-} // namespace sumstack
+InstructionsPanel* PlayWindow::Instructions() const
+{
+    return static_cast<InstructionsPanel*>(m_controls[size_t(PlayControl::Panel4)]);
+}
+
+} // namespace sumstack::play

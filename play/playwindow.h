@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/controls.h"
+#include "engine/core/music.h"
+#include "play/playcanvas.h"
 #include "play/playlayout.h"
-#include "engine/core/playsurface.h"
+#include "play/playpanels.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/framefitter.h"
+#include "play/widgets/panel.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -17,16 +22,13 @@
 class QPlainTextEdit;
 class QPushButton;
 
-namespace sumstack {
+namespace sumstack::engine {
+class Console;
+}
+
+namespace sumstack::play {
 
 class InstructionsPanel;
-
-// The background music as the play window drives it; an empty operation is silent.
-struct MusicHooks {
-    std::function<void()> play;
-    std::function<void()> stop;
-    std::function<void()> rewind;
-};
 
 // The window in which one game runs. It owns the surfaces the engine paints on, paints
 // the frame around them in the operation's shades, and turns every key, mouse and button
@@ -34,11 +36,15 @@ struct MusicHooks {
 // and painted, it runs the game (SetGameRunner) from the event loop's idle moment; the
 // game blocks and keeps the window alive by processing pending messages, so every handler
 // here runs nested inside it. When the game returns the window hides, and hiding opens
-// the high-score window for the operation played.
-class PlayWindow : public QWidget, public PlaySurface {
+// the high-score window for the operation played. The engine paints on the window's
+// canvas and writes its panels (EngineCanvas, EnginePanels); the window itself only
+// forwards input as flags. The music is started, stopped and rewound through music; its
+// start is stamped on the console's clock, the one the engine compares it with.
+class PlayWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayWindow(AppState& state, QWidget* parent = nullptr);
+    PlayWindow(
+        AppState& state, engine::Console& console, engine::Music& music, QWidget* parent = nullptr);
     ~PlayWindow() override;
 
     // What the idle moment after showing runs: the whole game, one blocking call.
@@ -46,14 +52,10 @@ public:
     // Shows the high-score window and brings it to the front; called on hide when a game
     // of operation 1..4 has been chosen.
     void SetHighScoreHook(std::function<void()> showHighScores);
-    // Play, Stop and Rewind of the background music.
-    void SetMusic(MusicHooks music);
     // The main menu, whose state and outer size place the play window in partial mode.
     void SetMainMenu(QWidget* mainMenu);
     // Run first thing on every show: re-arms the main menu's banner hint.
     void SetShowHook(std::function<void()> onShow);
-    // The clock that stamps the music's start; the local time of day by default.
-    void SetClock(std::function<ClockReading()> clock);
 
     // Places every control for the screen class and mode, and gives the window its border
     // and size: frameless and maximised at 0,0 in full-screen mode, sizeable and sized by
@@ -66,32 +68,24 @@ public:
     bool GameRunning() const { return m_gameRunning; }
 
     void TogglePause();
-    // Once the engine has declared the game over (mark 3), asks it to leave.
+    // Once the engine has declared the game over (GameOverTag), asks it to leave.
     void CheckGameOverMark();
     void RequestExit();
     void ToggleInstructions();
     // Fills the instructions panel for Operation and Language and shows it.
     void FillInstructions();
 
-    // PlaySurface
-    void FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour) override;
-    void FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour) override;
-    void DrawText(
-        Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style) override;
-    void SetCaption(Control control, std::string_view utf8) override;
-    std::string Caption(Control control) const override;
-    void SetColour(Control control, Rgb background) override;
-    void SetFontColour(Control control, Rgb colour) override;
-    void SetFontSize(Control control, int pointSize) override;
-    void SetVisible(Control control, bool visible) override;
-    int GameOverMark() const override { return m_gameOverMark; }
-    void SetGameOverMark(int mark) override { m_gameOverMark = mark; }
-    void FocusHolder() override;
-    void MusicPlay() override;
-    void MusicStop() override;
-    void MusicRewind() override;
+    // What the engine paints on and writes to.
+    PlayCanvas& EngineCanvas() { return *m_canvas; }
+    PlayPanels& EnginePanels() { return *m_panels; }
+    const widgets::ImageCanvas& CanvasOf(engine::Canvas canvas) const
+    {
+        return m_canvas->Of(canvas);
+    }
 
-    const ImageCanvas& CanvasOf(Canvas canvas) const;
+    // Makes the invisible focus holder the active control again.
+    void FocusHolder();
+
     QWidget* ControlWidget(PlayControl control) const;
 
 protected:
@@ -105,9 +99,11 @@ protected:
 
 private:
     void BuildControls();
-    Panel* MakePanel(const char* name, QRect place, QWidget* parent = nullptr);
-    CanvasView* MakeImage(const char* name, QRect place, QWidget* parent = nullptr);
-    QPushButton* MakeButton(const char* name, QRect place);
+    void Register(QWidget* widget, PlayControl control);
+    widgets::Panel* MakePanel(const char* name, PlayControl control);
+    widgets::CanvasView* MakeImage(
+        const char* name, PlayControl control, QWidget* parent = nullptr);
+    QPushButton* MakeButton(const char* name, PlayControl control);
     void WireButtons();
 
     // Events, named as the window's handlers.
@@ -135,63 +131,45 @@ private:
     // Geometry of the outer frame.
     Size MainMenuSize() const;
     bool MainMenuMaximised() const;
-    void PlaceFrame(const Frame& frame);
-    void SetFrameWidth(int width);
-    void RefitFrame();
-    QMargins FrameMargins() const;
+    void PlacePartialFrame();
     void ApplyPlace(QWidget* control, const Place& place);
     void SetImage3Size(Size size);
 
     void SetPauseCaption();
     void SetProceedCaption();
+    // Stops the music and rewinds it, when it is on.
+    void StopMusic();
     void ProcessMessages();
-    Panel* PanelOf(Control control) const;
-    CanvasView* ViewOf(Canvas canvas) const;
     bool IsInstructionsOpen() const;
+    bool GameOver() const { return m_panels->GameOver(); }
+
+    // The laid-out controls by their place in the layout tables.
+    widgets::Panel* PanelAt(PlayControl control) const;
+    widgets::CanvasView* ImageAt(PlayControl control) const;
+    QPushButton* ButtonAt(PlayControl control) const;
+    InstructionsPanel* Instructions() const;
 
     AppState& m_state;
+    engine::Console& m_console;
+    engine::Music& m_music;
     std::function<void()> m_runner;
     std::function<void()> m_showHighScores;
     std::function<void()> m_onShow;
-    std::function<ClockReading()> m_clock;
-    MusicHooks m_music;
     QPointer<QWidget> m_mainMenu;
 
     std::array<QWidget*, PlayControlCount> m_controls {};
-    Panel* m_panel2 = nullptr;
-    CanvasView* m_image3 = nullptr;
-    CanvasView* m_image12 = nullptr;
-    Panel* m_panel1 = nullptr;
-    CanvasView* m_image2 = nullptr;
-    CanvasView* m_image13 = nullptr;
-    std::array<CanvasView*, 4> m_plates {}; // Image1, Image7, Image5, Image6
-    Panel* m_panel3 = nullptr;
-    Panel* m_panel5 = nullptr;
-    Panel* m_panel6 = nullptr;
-    Panel* m_panel7 = nullptr;
-    Panel* m_panel8 = nullptr;
-    QPushButton* m_bitBtn1 = nullptr;
-    QPushButton* m_bitBtn2 = nullptr;
-    QPushButton* m_bitBtn3 = nullptr;
-    QPushButton* m_bitBtn4 = nullptr;
-    InstructionsPanel* m_panel4 = nullptr;
-    Panel* m_label1008 = nullptr;
-    Panel* m_label1009 = nullptr;
-    Panel* m_label1010 = nullptr;
-    Panel* m_label1011 = nullptr;
-    QPlainTextEdit* m_memo1 = nullptr;
+    widgets::CanvasView* m_image2 = nullptr; // the next box, inside Panel1
+    QPlainTextEdit* m_memo1 = nullptr; // the focus holder
+    std::optional<PlayCanvas> m_canvas;
+    std::optional<PlayPanels> m_panels;
 
-    int m_gameOverMark = 0;
     QTimer m_idle;
     bool m_startArmed = false; // shown since the last game
     bool m_painted = false; // painted since the last show
     bool m_gameRunning = false;
     QWidget* m_pressedOn = nullptr; // left button went down here; a release here clicks
 
-    std::optional<Frame> m_wantedFrame; // partial mode, normal state
-    QMargins m_fittedMargins;
-    QSize m_requestedSize;
-    bool m_requestedMaximised = false;
+    widgets::FrameFitter m_frame;
 };
 
-} // namespace sumstack
+} // namespace sumstack::play

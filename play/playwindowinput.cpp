@@ -10,17 +10,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace sumstack {
+namespace sumstack::play {
 
 void PlayWindow::WireButtons()
 {
     // A button acts when it is pressed, by the mouse or by its Alt accelerator, once per
-    // press; its click that follows on release is not used.
-    connect(m_bitBtn1, &QPushButton::pressed, this, &PlayWindow::BitBtn1Click);
-    connect(m_bitBtn2, &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
-    connect(m_bitBtn3, &QPushButton::pressed, this, &PlayWindow::BitBtn3Click);
-    connect(m_bitBtn4, &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
-    connect(m_panel4->CloseButton(), &QPushButton::pressed, this, &PlayWindow::BitBtn5Click);
+    // press; its click that follows on release is not used. The instructions panel's small
+    // X acts on its click, pressed and released on it, so a press slid off it does nothing.
+    connect(ButtonAt(PlayControl::BitBtn1), &QPushButton::pressed, this, &PlayWindow::BitBtn1Click);
+    connect(ButtonAt(PlayControl::BitBtn2), &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
+    connect(ButtonAt(PlayControl::BitBtn3), &QPushButton::pressed, this, &PlayWindow::BitBtn3Click);
+    connect(ButtonAt(PlayControl::BitBtn4), &QPushButton::pressed, this, &PlayWindow::BitBtn2Click);
+    connect(Instructions()->CloseButton(), &QPushButton::clicked, this, &PlayWindow::BitBtn5Click);
 }
 
 bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
@@ -57,11 +58,11 @@ bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PlayWindow::FormKeyDown(const QKeyEvent& event)
 {
-    const KeyAction action = KeyDownAction(event.key(), event.modifiers(), m_state.language);
+    const KeyAction action = KeyDownAction(event.key(), m_state.language);
     if (action == KeyAction::Ignore)
         return;
     if (m_state.screenClass.height < 600)
-        m_panel4->hide();
+        Instructions()->hide();
     switch (action) {
     case KeyAction::TogglePause:
         TogglePause();
@@ -83,7 +84,7 @@ void PlayWindow::FormKeyDown(const QKeyEvent& event)
         break;
     case KeyAction::Other:
         m_state.paused = 0;
-        if (m_gameOverMark != 3)
+        if (!GameOver())
             SetPauseCaption();
         m_state.keys.other = 1;
         break;
@@ -109,8 +110,8 @@ bool PlayWindow::HandleMouse(QWidget* control, QEvent* event)
         return false; // buttons act on their own press
     auto* mouse = static_cast<QMouseEvent*>(event);
     mouse->accept();
-    const bool clickable
-        = control == this || control == m_image2 || control == m_image3 || control == m_panel4;
+    const bool clickable = control == this || control == m_image2
+        || control == ImageAt(PlayControl::Image3) || control == Instructions();
     if (event->type() == QEvent::MouseButtonRelease) {
         const bool click = mouse->button() == Qt::LeftButton && control == m_pressedOn
             && control->rect().contains(mouse->position().toPoint());
@@ -128,8 +129,10 @@ bool PlayWindow::HandleMouse(QWidget* control, QEvent* event)
 
 void PlayWindow::ControlMouseDown(QWidget* control, Qt::MouseButton button)
 {
-    const std::array<QWidget*, 12> flagged { this, m_plates[0], m_image2, m_image3, m_plates[1],
-        m_image13, m_panel3, m_panel4, m_panel5, m_panel6, m_panel7, m_panel8 };
+    const std::array<QWidget*, 12> flagged { this, ImageAt(PlayControl::Image1), m_image2,
+        ImageAt(PlayControl::Image3), ImageAt(PlayControl::Image7), ImageAt(PlayControl::Image13),
+        PanelAt(PlayControl::Panel3), Instructions(), PanelAt(PlayControl::Panel5),
+        PanelAt(PlayControl::Panel6), PanelAt(PlayControl::Panel7), PanelAt(PlayControl::Panel8) };
     if (std::find(flagged.begin(), flagged.end(), control) == flagged.end())
         return;
     if (button == Qt::LeftButton)
@@ -143,9 +146,9 @@ void PlayWindow::ControlMouseDown(QWidget* control, Qt::MouseButton button)
 void PlayWindow::ControlClick()
 {
     if (m_state.screenClass.height < 600)
-        m_panel4->hide();
+        Instructions()->hide();
     m_state.paused = 0;
-    if (m_gameOverMark != 3)
+    if (!GameOver())
         SetPauseCaption();
     CheckGameOverMark();
     FocusHolder();
@@ -171,13 +174,13 @@ void PlayWindow::BitBtn3Click()
 
 void PlayWindow::BitBtn5Click()
 {
-    m_panel4->hide();
+    Instructions()->hide();
     m_state.paused = 0;
-    if (m_gameOverMark != 3)
+    if (!GameOver())
         SetPauseCaption();
     CheckGameOverMark();
     ProcessMessages();
     FocusHolder();
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

@@ -2,16 +2,17 @@
 // and the decoration painted when it is shown.
 
 #include "play/decoration.h"
-#include "engine/render/fonts.h"
 #include "play/instructionspanel.h"
 #include "play/playtexts.h"
 #include "play/playwindow.h"
+#include "play/widgets/colour.h"
+#include "play/widgets/fonts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
-namespace sumstack {
+namespace sumstack::play {
 
 namespace {
     constexpr Qt::WindowFlags PartialFlags = Qt::Window | Qt::CustomizeWindowHint
@@ -20,8 +21,6 @@ namespace {
     constexpr Qt::WindowFlags FullFlags = Qt::Window | Qt::FramelessWindowHint;
 
     const QColor Navy(0x00, 0x00, 0x80);
-
-    QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
     QRect ToRect(const Place& place)
     {
@@ -42,25 +41,31 @@ namespace {
     } };
 }
 
-Panel* PlayWindow::MakePanel(const char* name, QRect place, QWidget* parent)
+void PlayWindow::Register(QWidget* widget, PlayControl control)
 {
-    auto* panel = new Panel(parent ? parent : this, QString::fromLatin1(name));
-    panel->setGeometry(place);
+    widget->setGeometry(Design(control));
+    m_controls[size_t(control)] = widget;
+}
+
+widgets::Panel* PlayWindow::MakePanel(const char* name, PlayControl control)
+{
+    auto* panel = new widgets::Panel(this, QString::fromLatin1(name));
+    Register(panel, control);
     return panel;
 }
 
-CanvasView* PlayWindow::MakeImage(const char* name, QRect place, QWidget* parent)
+widgets::CanvasView* PlayWindow::MakeImage(const char* name, PlayControl control, QWidget* parent)
 {
-    auto* image = new CanvasView(parent ? parent : this, QString::fromLatin1(name));
-    image->setGeometry(place);
+    auto* image = new widgets::CanvasView(parent ? parent : this, QString::fromLatin1(name));
+    Register(image, control);
     return image;
 }
 
-QPushButton* PlayWindow::MakeButton(const char* name, QRect place)
+QPushButton* PlayWindow::MakeButton(const char* name, PlayControl control)
 {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    Register(button, control);
     // Buttons never take the focus, so Tab and the arrows stay with the focus holder.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -69,10 +74,10 @@ QPushButton* PlayWindow::MakeButton(const char* name, QRect place)
 void PlayWindow::BuildControls()
 {
     // Pictures lie behind every panel and button, as they did in the design.
-    m_image12 = MakeImage("Image12", Design(PlayControl::Image12));
-    for (size_t i = 0; i < PlateImages.size(); ++i)
-        m_plates[i] = MakeImage(PlateImages[i].name, Design(PlateImages[i].control));
-    m_image13 = MakeImage("Image13", Design(PlayControl::Image13));
+    MakeImage("Image12", PlayControl::Image12);
+    for (const PlateImage& plate : PlateImages)
+        MakeImage(plate.name, plate.control);
+    MakeImage("Image13", PlayControl::Image13);
 
     m_memo1 = new QPlainTextEdit(QStringLiteral("M\ne\nm\no\n1"), this);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
@@ -88,67 +93,68 @@ void PlayWindow::BuildControls()
     grey.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     m_memo1->setPalette(grey);
 
-    const QFont tahoma = PixelFont("Tahoma", 11, true);
-    m_panel3 = MakePanel("Panel3", Design(PlayControl::Panel3));
-    m_panel3->setFont(PixelFont("MS Sans Serif", 11, true));
-    m_panel5 = MakePanel("Panel5", Design(PlayControl::Panel5));
-    m_panel6 = MakePanel("Panel6", Design(PlayControl::Panel6));
-    m_panel8 = MakePanel("Panel8", Design(PlayControl::Panel8));
-    for (Panel* panel : { m_panel5, m_panel6, m_panel8 })
+    const QFont tahoma = widgets::PixelFont("Tahoma", 11, true);
+    auto* panel3 = MakePanel("Panel3", PlayControl::Panel3);
+    panel3->setFont(widgets::PixelFont("MS Sans Serif", 11, true));
+    auto* panel5 = MakePanel("Panel5", PlayControl::Panel5);
+    auto* panel6 = MakePanel("Panel6", PlayControl::Panel6);
+    auto* panel8 = MakePanel("Panel8", PlayControl::Panel8);
+    for (widgets::Panel* panel : { panel5, panel6, panel8 })
         panel->setFont(tahoma);
-    m_panel7 = MakePanel("Panel7", Design(PlayControl::Panel7));
-    m_panel7->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
+    auto* panel7 = MakePanel("Panel7", PlayControl::Panel7);
+    panel7->setFont(widgets::PixelFont("Small Fonts", widgets::PixelSizeForPoints(7), true));
 
-    m_panel1 = MakePanel("Panel1", Design(PlayControl::Panel1));
-    m_panel1->SetColour(Qt::black);
-    m_panel1->SetBevel(Panel::Bevel::None);
-    m_image2 = MakeImage("Image2", QRect(0, 0, 73, 65), m_panel1);
+    auto* panel1 = MakePanel("Panel1", PlayControl::Panel1);
+    panel1->SetColour(Qt::black);
+    panel1->SetBevel(widgets::Panel::Bevel::None);
+    m_image2 = new widgets::CanvasView(panel1, QStringLiteral("Image2"));
+    m_image2->setGeometry(0, 0, 73, 65);
     m_image2->SetStretch(true);
 
-    m_panel2 = MakePanel("Panel2", Design(PlayControl::Panel2));
-    m_panel2->SetColour(Qt::black);
-    m_image3 = MakeImage("Image3", Design(PlayControl::Image3), m_panel2);
-    m_image3->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* panel2 = MakePanel("Panel2", PlayControl::Panel2);
+    panel2->SetColour(Qt::black);
+    auto* image3 = MakeImage("Image3", PlayControl::Image3, panel2);
+    image3->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    m_bitBtn1 = MakeButton("BitBtn1", Design(PlayControl::BitBtn1));
-    m_bitBtn1->setFont(PixelFont("MS Serif", 11));
-    QPalette navyText = m_bitBtn1->palette();
+    auto* bitBtn1 = MakeButton("BitBtn1", PlayControl::BitBtn1);
+    bitBtn1->setFont(widgets::PixelFont("MS Serif", 11));
+    QPalette navyText = bitBtn1->palette();
     navyText.setColor(QPalette::ButtonText, Navy);
-    m_bitBtn1->setPalette(navyText);
-    m_bitBtn2 = MakeButton("BitBtn2", Design(PlayControl::BitBtn2));
-    m_bitBtn3 = MakeButton("BitBtn3", Design(PlayControl::BitBtn3));
-    for (QPushButton* button : { m_bitBtn2, m_bitBtn3 })
-        button->setFont(NarrowFont(11)); // "Instrucciones" must fit 73 pixels
-    m_bitBtn4 = MakeButton("BitBtn4", Design(PlayControl::BitBtn4));
-    m_bitBtn4->setText(QStringLiteral("X"));
-    m_bitBtn4->setFont(PixelFont("Small Fonts", PixelSizeForPoints(7), true));
+    bitBtn1->setPalette(navyText);
+    auto* bitBtn2 = MakeButton("BitBtn2", PlayControl::BitBtn2);
+    auto* bitBtn3 = MakeButton("BitBtn3", PlayControl::BitBtn3);
+    for (QPushButton* button : { bitBtn2, bitBtn3 })
+        button->setFont(widgets::NarrowFont(11)); // "Instrucciones" must fit 73 pixels
+    auto* bitBtn4 = MakeButton("BitBtn4", PlayControl::BitBtn4);
+    bitBtn4->setText(QStringLiteral("X"));
+    bitBtn4->setFont(widgets::PixelFont("Small Fonts", widgets::PixelSizeForPoints(7), true));
 
-    m_label1009 = MakePanel("label1009", Design(PlayControl::Label1009));
-    m_label1009->SetCaption(QStringLiteral("Game Over!"));
-    m_label1009->SetColour(Navy);
-    m_label1009->SetFontColour(Qt::red);
-    m_label1009->SetBevel(Panel::Bevel::None);
-    m_label1009->setFont(PixelFont("Tahoma", 37, true));
-    m_label1008 = MakePanel("label1008", Design(PlayControl::Label1008));
-    m_label1008->setFont(PixelFont("Tahoma", 13));
-    m_label1010 = MakePanel("label1010", Design(PlayControl::Label1010));
-    m_label1010->SetColour(Qt::blue);
-    m_label1010->SetFontColour(Qt::yellow);
-    m_label1010->setFont(PixelFont("Tahoma", 13, true));
-    m_label1010->hide();
-    m_label1011 = MakePanel("label1011", Design(PlayControl::Label1011));
-    m_label1011->SetFontColour(Qt::yellow);
-    m_label1011->setFont(PixelFont("Tahoma", 16, true));
-    m_label1011->hide();
+    auto* label1009 = MakePanel("label1009", PlayControl::Label1009);
+    label1009->SetCaption(QStringLiteral("Game Over!"));
+    label1009->SetColour(Navy);
+    label1009->SetFontColour(Qt::red);
+    label1009->SetBevel(widgets::Panel::Bevel::None);
+    label1009->setFont(widgets::PixelFont("Tahoma", 37, true));
+    auto* label1008 = MakePanel("label1008", PlayControl::Label1008);
+    label1008->setFont(widgets::PixelFont("Tahoma", 13));
+    auto* label1010 = MakePanel("label1010", PlayControl::Label1010);
+    label1010->SetColour(Qt::blue);
+    label1010->SetFontColour(Qt::yellow);
+    label1010->setFont(widgets::PixelFont("Tahoma", 13, true));
+    label1010->hide();
+    auto* label1011 = MakePanel("label1011", PlayControl::Label1011);
+    label1011->SetFontColour(Qt::yellow);
+    label1011->setFont(widgets::PixelFont("Tahoma", 16, true));
+    label1011->hide();
 
-    m_panel4 = new InstructionsPanel(this);
-    m_panel4->setGeometry(Design(PlayControl::Panel4));
-    m_panel4->hide();
+    auto* panel4 = new InstructionsPanel(this);
+    Register(panel4, PlayControl::Panel4);
+    panel4->hide();
 
-    m_controls = { m_panel2, m_image3, m_image12, m_panel3, m_panel5, m_panel6, m_panel8, m_panel7,
-        m_panel1, m_image13, m_plates[0], m_plates[1], m_plates[2], m_plates[3], m_bitBtn1,
-        m_bitBtn2, m_bitBtn3, m_bitBtn4, m_panel4, m_label1009, m_label1008, m_label1010,
-        m_label1011 };
+    m_canvas.emplace(*image3, *m_image2);
+    m_panels.emplace(PlayPanels::PanelList { panel5, panel6, panel8, label1011, label1010,
+                         label1008, label1009 },
+        *bitBtn1);
 }
 
 QWidget* PlayWindow::ControlWidget(PlayControl control) const
@@ -170,7 +176,7 @@ void PlayWindow::ApplyPlace(QWidget* control, const Place& place)
     control->setGeometry(r);
     if (place.fontPoints != Place::Keep) {
         QFont font = control->font();
-        font.setPixelSize(PixelSizeForPoints(place.fontPoints));
+        font.setPixelSize(widgets::PixelSizeForPoints(place.fontPoints));
         control->setFont(font);
     }
 }
@@ -181,35 +187,33 @@ void PlayWindow::LayOutPlayWindow()
     for (int i = 0; i < PlayControlCount; ++i)
         ApplyPlace(m_controls[size_t(i)], PlaceOf(PlayControl(i), layoutCase));
     ApplyPlace(m_memo1, Memo1Place(layoutCase));
-    m_bitBtn4->setVisible(XButtonShown(layoutCase));
-    m_panel4->SetBevel(
-        InstructionsBevelRaised(layoutCase) ? Panel::Bevel::Raised : Panel::Bevel::Lowered);
-    if (m_image3->Canvas().Width() != m_image3->width()
-        || m_image3->Canvas().Height() != m_image3->height())
-        m_image3->ResizeCanvas(m_image3->width(), m_image3->height());
+    ButtonAt(PlayControl::BitBtn4)->setVisible(XButtonShown(layoutCase));
+    Instructions()->SetBevel(InstructionsBevelRaised(layoutCase) ? widgets::Panel::Bevel::Raised
+                                                                 : widgets::Panel::Bevel::Lowered);
+    widgets::CanvasView* well = ImageAt(PlayControl::Image3);
+    if (well->Canvas().Width() != well->width() || well->Canvas().Height() != well->height())
+        well->ResizeCanvas(well->width(), well->height());
 
     const bool full = m_state.screenMode == ScreenMode::Full;
     if (windowFlags() != (full ? FullFlags : PartialFlags))
         setWindowFlags(full ? FullFlags : PartialFlags);
     if (full) {
-        m_wantedFrame.reset();
-        m_requestedMaximised = true;
+        m_frame.SetMaximised(true);
         const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
         move(0, 0);
-        m_requestedSize = screenArea.size();
-        resize(m_requestedSize);
+        m_frame.Resize(screenArea.size());
         setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     } else {
-        m_requestedMaximised = false;
+        m_frame.SetMaximised(false);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        PlaceFrame(PlayWindowPartialFrame(m_state.screenClass, MainMenuSize()));
+        PlacePartialFrame();
     }
 }
 
 void PlayWindow::SetImage3Size(Size size)
 {
-    m_image3->resize(size.width, size.height);
-    m_image3->ResizeCanvas(size.width, size.height);
+    ImageAt(PlayControl::Image3)->resize(size.width, size.height);
+    ImageAt(PlayControl::Image3)->ResizeCanvas(size.width, size.height);
 }
 
 void PlayWindow::SizeForShow()
@@ -218,14 +222,19 @@ void PlayWindow::SizeForShow()
     if (m_state.screenMode != ScreenMode::Partial)
         return; // the full-screen window was laid out maximised once and for all
     if (MainMenuMaximised()) {
-        m_wantedFrame.reset();
-        m_requestedMaximised = true;
+        m_frame.SetMaximised(true);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    m_requestedMaximised = false;
+    m_frame.SetMaximised(false);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    PlaceFrame(PlayWindowPartialFrame(m_state.screenClass, MainMenuSize()));
+    PlacePartialFrame();
+}
+
+void PlayWindow::PlacePartialFrame()
+{
+    const Frame frame = PlayWindowPartialFrame(m_state.screenClass, MainMenuSize());
+    m_frame.Place(QRect(frame.left, frame.top, frame.width, frame.height));
 }
 
 Size PlayWindow::MainMenuSize() const
@@ -241,70 +250,36 @@ Size PlayWindow::MainMenuSize() const
 
 bool PlayWindow::MainMenuMaximised() const { return m_mainMenu && m_mainMenu->isMaximized(); }
 
-QMargins PlayWindow::FrameMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-}
-
-void PlayWindow::PlaceFrame(const Frame& frame)
-{
-    m_wantedFrame = frame;
-    m_fittedMargins = FrameMargins();
-    const QMargins& m = m_fittedMargins;
-    m_requestedSize
-        = QSize(frame.width - m.left() - m.right(), frame.height - m.top() - m.bottom());
-    move(frame.left, frame.top); // the position of a window is that of its frame
-    resize(m_requestedSize);
-}
-
-void PlayWindow::SetFrameWidth(int width)
-{
-    if (m_wantedFrame)
-        m_wantedFrame->width = width;
-    const QMargins m = FrameMargins();
-    m_requestedSize = QSize(width - m.left() - m.right(), height());
-    resize(m_requestedSize);
-}
-
-// The window manager reports the frame only after the window appeared; once it has, the
-// client area is made smaller so that the frame has the size the layout asked for.
-void PlayWindow::RefitFrame()
-{
-    if (!m_wantedFrame || !isVisible() || (windowState() & Qt::WindowMaximized))
-        return;
-    if (FrameMargins() != m_fittedMargins)
-        PlaceFrame(*m_wantedFrame);
-}
-
 void PlayWindow::PaintDecoration()
 {
     const WindowShades shades = WindowShadesFor(m_state.operation, m_state.colourScheme);
     const Size frame = WellFrameSize(m_state.screenClass, m_state.screenMode);
-    m_image12->ResizeCanvas(frame.width, frame.height);
-    PaintWellFrame(m_image12->Canvas(), frame.width, frame.height, shades);
+    ImageAt(PlayControl::Image12)->ResizeCanvas(frame.width, frame.height);
+    PaintWellFrame(ImageAt(PlayControl::Image12)->Canvas(), frame.width, frame.height, shades);
 
     const std::string_view name = OperationName(m_state.operation, m_state.language);
-    m_panel3->SetCaption(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    PanelAt(PlayControl::Panel3)
+        ->SetCaption(QString::fromUtf8(name.data(), qsizetype(name.size())));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(shades.mid));
+    colours.setColor(QPalette::Window, widgets::ToQColor(shades.mid));
     setPalette(colours);
-    for (CanvasView* plate : m_plates) {
+    for (const PlateImage& image : PlateImages) {
+        widgets::CanvasView* plate = ImageAt(image.control);
         plate->ResizeCanvas(plate->width(), plate->height());
         PaintRaisedPlate(plate->Canvas(), shades);
     }
-    m_image13->ResizeCanvas(m_image13->width(), m_image13->height());
-    PaintNextBoxFrame(m_image13->Canvas(), shades);
+    ImageAt(PlayControl::Image13)
+        ->ResizeCanvas(
+            ImageAt(PlayControl::Image13)->width(), ImageAt(PlayControl::Image13)->height());
+    PaintNextBoxFrame(ImageAt(PlayControl::Image13)->Canvas(), shades);
 }
 
 void PlayWindow::ClearSurfaces()
 {
     const Size well = WellSurfaceSize(m_state.screenClass, m_state.screenMode);
-    m_image3->Canvas().FillRect(0, 0, well.width - 1, well.height - 1, Rgb {});
-    m_image3->update();
+    ImageAt(PlayControl::Image3)->Canvas().FillRect(0, 0, well.width - 1, well.height - 1, Rgb {});
+    ImageAt(PlayControl::Image3)->update();
     m_image2->ResizeCanvas(m_image2->width(), m_image2->height()); // black all over
 }
 
-} // namespace sumstack
+} // namespace sumstack::play

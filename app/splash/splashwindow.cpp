@@ -3,7 +3,7 @@
 #include "app/splash/splashtexts.h"
 #include "app/startdialog/dialogpictures.h"
 #include "engine/core/rounding.h"
-#include "play/controls.h"
+#include "play/widgets/fonts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +21,7 @@ SplashWindow::SplashWindow(AppState& state, QWidget* parent)
     setFixedSize(DesignWidth, DesignHeight);
     m_label3 = new QLabel(QString::fromLatin1(SplashDesignText), this);
     m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setFont(PixelFont("MS Sans Serif", 19, true));
+    m_label3->setFont(widgets::PixelFont("MS Sans Serif", 19, true));
     QPalette palette = m_label3->palette();
     palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
     m_label3->setPalette(palette);
@@ -33,8 +33,8 @@ void SplashWindow::Prepare()
     if (const auto text = TextFor(SplashLoading, m_state.language))
         m_label3->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
     const ScreenClass area = m_state.screenClass;
-    move(
-        RoundHalfEven((area.width - width()) / 2.0), RoundHalfEven((area.height - height()) / 2.0));
+    move(engine::RoundHalfEven((area.width - width()) / 2.0),
+        engine::RoundHalfEven((area.height - height()) / 2.0));
 }
 
 bool SplashWindow::Exposed() const

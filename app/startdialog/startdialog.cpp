@@ -2,7 +2,7 @@
 
 #include "app/startdialog/dialogpictures.h"
 #include "app/startdialog/startdialogtexts.h"
-#include "play/controls.h"
+#include "play/widgets/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,7 +90,7 @@ StartDialog::StartDialog(AppState& state, StartDialogHost& host, QWidget* parent
 
 void StartDialog::BuildControls()
 {
-    m_label1 = MakeLabel(this, "Label1", { 128, 16 }, PixelFont("MS Sans Serif", 21, true),
+    m_label1 = MakeLabel(this, "Label1", { 128, 16 }, widgets::PixelFont("MS Sans Serif", 21, true),
         QColor(0x00, 0x00, 0x80));
     m_label1->setText(QStringLiteral("Playing with falling numbers"));
     m_label1->adjustSize();
@@ -101,7 +101,7 @@ void StartDialog::BuildControls()
     MakeBevel(this, "Bevel1", { 16, 64, 153, 201 }, QFrame::Box);
     MakeBevel(this, "Bevel3", { 16, 280, 465, 2 }, QFrame::HLine);
 
-    const QFont buttonFont = NarrowFont(15);
+    const QFont buttonFont = widgets::NarrowFont(15);
     auto makeButton = [&](const char* name, QRect place, const QIcon& icon) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(name));
@@ -121,9 +121,11 @@ void StartDialog::BuildControls()
     connect(m_bitBtn3, &QPushButton::clicked, this, &StartDialog::BitBtn3Click);
 
     const QColor maroon(0x80, 0x00, 0x00);
-    m_label111 = MakeLabel(this, "Label111", { 24, 336 }, PixelFont("MS Sans Serif", 15), maroon);
+    m_label111
+        = MakeLabel(this, "Label111", { 24, 336 }, widgets::PixelFont("MS Sans Serif", 15), maroon);
     m_label111->hide();
-    m_label6 = MakeLabel(this, "Label6", { 32, 352 }, PixelFont("MS Sans Serif", 12), maroon);
+    m_label6
+        = MakeLabel(this, "Label6", { 32, 352 }, widgets::PixelFont("MS Sans Serif", 12), maroon);
     m_label6->hide();
 }
 

@@ -1,13 +1,18 @@
 #include "engine/core/console.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
     constexpr uint32_t TimerClock = 1193181;
 
-    // Longest sleep while the wait has no deadline of its own (a paused game): the clock
-    // is read again after it, so a clock that jumps is still noticed.
-    constexpr uint32_t PausedPoll = 50;
+    // Longest sleep while the wait has no deadline of its own (a paused game). Only a window
+    // message can end a pause, and every message wakes the wait, which then reads the clock
+    // again; so a paused game sleeps on and the process rests, waking once a minute at most.
+    constexpr uint32_t PausedPoll = 60000;
+
+    // A sleep that ended this much or more after its deadline (the machine was busy)
+    // starts the effect again from now rather than hurrying to catch up.
+    constexpr uint32_t EffectCatchUp = 50;
 }
 
 Console::Console(AppState& state, ConsoleDevice& device)
@@ -18,6 +23,7 @@ Console::Console(AppState& state, ConsoleDevice& device)
 
 bool Console::KeyPressed()
 {
+    EndEffect();
     m_device.ProcessMessages();
     if (!m_state.keys.Any())
         return false;
@@ -43,6 +49,7 @@ uint8_t Console::ReadKey()
 
 void Console::PumpDelay(uint32_t ms)
 {
+    EndEffect();
     if (ms == 0)
         return;
     const uint32_t end = m_device.TickCount() + ms;
@@ -52,14 +59,35 @@ void Console::PumpDelay(uint32_t ms)
     }
 }
 
+uint32_t Console::EffectTick()
+{
+    const uint32_t now = m_device.TickCount();
+    // The effect's time moves on by its delays and by the work done between them, not by
+    // how late the sleeps woke.
+    if (m_inEffect && m_wokeAt - m_effectTick < EffectCatchUp) {
+        m_effectTick += now - m_wokeAt;
+    } else {
+        m_effectTick = now;
+        m_inEffect = true;
+    }
+    m_wokeAt = now;
+    return m_effectTick;
+}
+
 void Console::BusyDelay(uint32_t ms)
 {
     if (ms == 0)
         return;
-    m_device.SleepUntil(m_device.TickCount() + ms);
+    m_effectTick = EffectTick() + ms;
+    m_device.SleepUntil(m_effectTick);
+    m_wokeAt = m_device.TickCount();
 }
 
-void Console::ProcessMessages() { m_device.ProcessMessages(); }
+void Console::ProcessMessages()
+{
+    EndEffect();
+    m_device.ProcessMessages();
+}
 
 uint16_t RoundToHundredth(uint16_t millisecond)
 {
@@ -81,10 +109,10 @@ void Console::Sound(uint16_t hz)
 {
     if (hz < 19)
         return;
-    m_device.GetSpeaker().Program(static_cast<uint16_t>(TimerClock / hz));
+    m_device.GetSpeaker().ProgramAt(static_cast<uint16_t>(TimerClock / hz), EffectTick());
 }
 
-void Console::NoSound() { m_device.GetSpeaker().Silence(); }
+void Console::NoSound() { m_device.GetSpeaker().SilenceAt(EffectTick()); }
 
 void Console::Tone(uint16_t hz)
 {
@@ -100,6 +128,7 @@ void Console::Beep()
 
 void Console::StepWait(int16_t delay)
 {
+    EndEffect();
     const ClockReading a = GetTime();
     const int32_t t0 = HundredthsOfHour(a);
     if (m_focusHook)
@@ -162,4 +191,4 @@ void Console::TimedWait(int16_t delay, bool& skipCheck)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

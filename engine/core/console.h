@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // Key codes ReadKey returns, and the engine's own "no key".
 namespace key {
@@ -30,6 +30,11 @@ public:
     uint8_t ReadKey();
 
     void PumpDelay(uint32_t ms);
+    // Sleeps without handling messages. Busy delays and tone changes with no other wait in
+    // between form one effect, which keeps a time of its own: each delay waits until that
+    // time plus ms, and tone changes are stamped with it. It moves on by the delays and by
+    // the work done between them, not by the sleeps' overshoot, so ten 1 ms steps last
+    // 10 ms in the sound and the rest of the timing stays as it was.
     void BusyDelay(uint32_t ms);
     void ProcessMessages();
 
@@ -53,10 +58,16 @@ public:
 
 private:
     void TimedWait(int16_t delay, bool& skipCheck);
+    // The effect's time now (starting an effect at the tick count when none runs).
+    uint32_t EffectTick();
+    void EndEffect() { m_inEffect = false; }
 
     AppState& m_state;
     ConsoleDevice& m_device;
     std::function<void()> m_focusHook;
+    bool m_inEffect = false;
+    uint32_t m_effectTick = 0;
+    uint32_t m_wokeAt = 0; // the tick count when the effect last looked at the clock
 };
 
 // Hundredths of a second since the start of the reading's hour.
@@ -65,4 +76,4 @@ int32_t HundredthsOfHour(const ClockReading& reading);
 // A millisecond value rounded to hundredths (995 and up gives 100).
 uint16_t RoundToHundredth(uint16_t millisecond);
 
-} // namespace sumstack
+} // namespace sumstack::engine

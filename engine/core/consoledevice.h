@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/speaker.h"
+
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The local time of day as the platform reports it, to the millisecond.
 struct TimeOfDay {
@@ -25,16 +27,6 @@ inline TimeOfDay TimeOfDayFromMilliseconds(int64_t ms)
         uint16_t(ms % 1000) };
 }
 
-// The speaker: a square-wave tone generator driven by a timer divisor of the
-// 1193181 Hz timer clock. Program starts the tone at phase 0 when silent and changes its
-// pitch without restarting the wave when it already sounds.
-class Speaker {
-public:
-    virtual ~Speaker() = default;
-    virtual void Program(uint16_t divisor) = 0;
-    virtual void Silence() = 0;
-};
-
 // Everything the engine needs from the platform: time, the window system's message
 // processing, sleeping, the speaker and the system beep. The real device runs on Qt's
 // event loop; a virtual one drives tests on a virtual clock.
@@ -54,11 +46,12 @@ public:
     // deadline has passed or a message is already waiting.
     virtual void WaitForMessages(uint32_t deadline) = 0;
 
-    // Sleeps until the tick count reaches deadline without handling any message.
+    // Sleeps until the tick count reaches deadline without handling any message; returns
+    // at once when it has passed.
     virtual void SleepUntil(uint32_t deadline) = 0;
 
     virtual Speaker& GetSpeaker() = 0;
     virtual void SystemBeep() = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

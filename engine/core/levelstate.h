@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/core/well.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 struct FallingCube {
     int16_t value = 0;
@@ -22,6 +22,7 @@ struct LevelState {
     Well well;
     FallingCube falling;
     NextCube next;
+    int16_t score = 0; // the points of this level so far
     int16_t correctStacks = 0;
     int16_t raisedRows = 0;
     int16_t fallDelay = 1000;
@@ -30,4 +31,4 @@ struct LevelState {
     int16_t dropStartRow = 0;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

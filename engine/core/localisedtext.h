@@ -35,4 +35,13 @@ constexpr std::optional<std::string_view> TextFor(const LocalisedText& text, Lan
     return std::nullopt;
 }
 
+// The literal for a language where some text must be shown (a caption the engine writes):
+// a language outside the four, or a cell the language leaves out, reads English.
+constexpr std::string_view TextOrEnglish(const LocalisedText& text, Language language)
+{
+    if (const auto found = TextFor(text, language))
+        return *found;
+    return text.english.value_or(std::string_view {});
+}
+
 } // namespace sumstack

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The game's own seeded generator, the same on every platform.
 class Random {
@@ -24,4 +24,4 @@ private:
     std::mt19937 m_engine;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

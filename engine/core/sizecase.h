@@ -2,7 +2,7 @@
 
 #include "engine/core/appstate.h"
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The three drawing sizes of the well: the 480 class in either mode, the 600 class in
 // partial-screen mode, and every other case.
@@ -17,4 +17,4 @@ inline SizeCase SizeCaseFor(ScreenClass screenClass, ScreenMode mode)
     return SizeCase::Large;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

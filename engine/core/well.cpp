@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 Cell& Well::at(int column, int row)
 {
@@ -120,4 +120,4 @@ int PlaceObstacles(Well& well, int level, const std::array<int16_t, 5>& relief)
     return lowest;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 enum class CellKind : int16_t {
     Empty = 0,
@@ -32,6 +32,8 @@ inline constexpr int WellRows = 20; // row 20 is the base floor
 class Well {
 public:
     Well() = default;
+
+    bool operator==(const Well&) const = default;
 
     Cell& at(int column, int row);
     const Cell& at(int column, int row) const;
@@ -74,4 +76,4 @@ int PlaceObstacles(Well& well, int level, const std::array<int16_t, 5>& obstacle
 // The row above which PlaceObstacles fills: the topmost obstacle row for the level.
 int ObstacleTopRow(int level, const std::array<int16_t, 5>& obstacleRelief);
 
-} // namespace sumstack
+} // namespace sumstack::engine

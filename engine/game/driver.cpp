@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -36,7 +36,10 @@ void RunGame(Engine& engine)
         state.levelClockStart = engine.console.GetTime();
         ++state.levelsPlayed;
         state.timingDisturbed = 0;
-        PlayLevel(engine, state.level, state.totalScore, state.levelScore, state.gameOver);
+        if (const auto outcome = PlayLevel(engine, state.level, state.totalScore)) {
+            state.levelScore = outcome->score;
+            state.gameOver = outcome->gameOver ? 1 : 0;
+        }
         // An aborted level counts as left behind: the game resumes above it.
         if (state.gameOver != 1)
             ++state.level;
@@ -47,4 +50,4 @@ void RunGame(Engine& engine)
     engine.console.NoSound();
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -3,7 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/levelstate.h"
 
-namespace sumstack {
+#include <optional>
+
+namespace sumstack::engine {
 
 // Plays one whole game from the starting level in AppState until the well fills up or
 // the game is aborted. Needs operation 1..4 and the starting level in level. Leaves the
@@ -11,12 +13,17 @@ namespace sumstack {
 // did not end in game over, also an aborted one) and ends with the speaker silent.
 void RunGame(Engine& engine);
 
-// Plays one level of the engine's operation; sets levelScore to its points (with the
-// level bonus when completed) and gameOver when the well filled up. levelScore and
-// gameOver must be AppState's own fields: the stack rules score into AppState. Does
-// nothing when the game has already been aborted. While it runs, engine.current points at
-// the level's state.
-void PlayLevel(Engine& engine, int level, int totalScore, int16_t& levelScore, uint8_t& gameOver);
+// How a level ended: its points (with the level bonus when completed) and whether the
+// well filled up.
+struct LevelOutcome {
+    int16_t score = 0;
+    bool gameOver = false;
+};
+
+// Plays one level of the engine's operation. Returns nothing, and does nothing at all,
+// when the game has already been aborted. While it runs, engine.current points at the
+// level's state, whose score holds the level's points so far.
+std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore);
 
 // Handles the one key read while the cube falls: Escape aborts the game, left and right
 // move the cube one column when that cell is free (then wait one fall step, during which
@@ -28,10 +35,10 @@ void MoveFallingCube(Engine& engine, LevelState& level);
 int16_t FallDelay(int level);
 
 // At the start of a cube cycle: when 15 stacks are complete, runs the level-end show and
-// returns true with bonus set to the empty-row points plus the reduced level bonus.
-// Records the end of the level in levelClockEnd and counts a slow level.
-bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int level,
-    int totalScore, int levelScore, int& bonus);
+// returns the bonus, the empty-row points plus the reduced level bonus; nothing while the
+// level goes on. Records the end of the level in levelClockEnd and counts a slow level.
+std::optional<int> CheckLevelComplete(
+    Engine& engine, const Well& well, int correctStacks, int level, int totalScore, int levelScore);
 
 // The full bonus for completing a level.
 int LevelBonus(int level);
@@ -51,4 +58,4 @@ bool CheckGameOver(Engine& engine, const Well& well);
 // flags as they are.
 void PressAnyKey(Engine& engine);
 
-} // namespace sumstack
+} // namespace sumstack::engine

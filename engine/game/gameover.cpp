@@ -1,14 +1,13 @@
 #include "engine/game/game.h"
-#include "engine/game/gametexts.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/render/welltexts.h"
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
-    constexpr int GameOverMark = 3;
     constexpr Rgb Yellow = Rgb::Hex(0xFFFF00);
 
     struct TuneNote {
@@ -96,20 +95,20 @@ namespace {
 bool CheckGameOver(Engine& engine, const Well& well)
 {
     AppState& state = engine.state;
-    PlaySurface& surface = engine.render.Surface();
+    Panels& panels = engine.panels;
     state.exitRequested = 0;
     if (!TopRowOccupied(well))
         return false;
 
     if (state.musicOn == 1) {
-        surface.MusicStop();
-        surface.MusicRewind();
+        engine.music.Stop();
+        engine.music.Rewind();
     }
     state.paused = 0;
     state.timingDisturbed = 0;
     // From now on the play window's next action ends the game instead of pausing it.
-    surface.SetGameOverMark(GameOverMark);
-    surface.SetCaption(Control::PauseButton, ProceedCaption(state.language));
+    panels.SetGameOverMark(GameOverTag);
+    panels.SetCaption(Control::PauseButton, TextOrEnglish(welltext::Proceed, state.language));
     engine.console.ProcessMessages();
     if (Deactivated(engine))
         return true;
@@ -130,28 +129,28 @@ bool CheckGameOver(Engine& engine, const Well& well)
 void PressAnyKey(Engine& engine)
 {
     const AppState& state = engine.state;
-    PlaySurface& surface = engine.render.Surface();
+    Panels& panels = engine.panels;
     const Rgb mid = OperationMid(state.operation, state.colourScheme);
     const Rgb alarm
         = Rgb::Hex(state.colourScheme == ColourScheme::Sophisticated ? 0xFF9C39 : 0xFF0000);
 
-    surface.SetColour(Control::PressKeyLabel, mid);
-    surface.SetVisible(Control::PressKeyLabel, true);
-    surface.SetFontColour(Control::PressKeyLabel, Yellow);
-    surface.SetCaption(Control::PressKeyLabel, PressAnyKeyText(state.language));
+    panels.SetColour(Control::PressKeyLabel, mid);
+    panels.SetVisible(Control::PressKeyLabel, true);
+    panels.SetFontColour(Control::PressKeyLabel, Yellow);
+    panels.SetCaption(Control::PressKeyLabel, TextOrEnglish(welltext::PressAnyKey, state.language));
     engine.console.ProcessMessages();
-    surface.SetVisible(Control::GameOverLabel, true);
+    panels.SetVisible(Control::GameOverLabel, true);
 
     for (;;) {
-        surface.SetColour(Control::GameOverLabel, mid);
-        surface.SetFontColour(Control::GameOverLabel, Yellow);
-        surface.SetCaption(Control::GameOverLabel, GameOverText);
+        panels.SetColour(Control::GameOverLabel, mid);
+        panels.SetFontColour(Control::GameOverLabel, Yellow);
+        panels.SetCaption(Control::GameOverLabel, GameOverText);
         for (int i = 0; i < 4; ++i) {
             if (WaitIsOver(engine, 100))
                 return;
         }
-        surface.SetFontColour(Control::GameOverLabel, alarm);
-        surface.SetCaption(Control::GameOverLabel, GameOverText);
+        panels.SetFontColour(Control::GameOverLabel, alarm);
+        panels.SetCaption(Control::GameOverLabel, GameOverText);
         if (WaitIsOver(engine, 100) || WaitIsOver(engine, 100))
             return;
         engine.console.BusyDelay(100);
@@ -160,4 +159,4 @@ void PressAnyKey(Engine& engine)
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -1,10 +1,10 @@
 #include "engine/game/game.h"
-#include "engine/game/gametexts.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/render/welltexts.h"
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -114,15 +114,15 @@ namespace {
 
     void FlashLevelMessage(Engine& engine, int nextLevel)
     {
-        PlaySurface& surface = engine.render.Surface();
+        Panels& panels = engine.panels;
         const std::string text = LevelMessage(engine.state.language, nextLevel);
         const auto show = [&](Rgb colour, uint32_t ms) {
-            surface.SetFontColour(Control::LevelUpLabel, colour);
-            surface.SetCaption(Control::LevelUpLabel, text);
+            panels.SetFontColour(Control::LevelUpLabel, colour);
+            panels.SetCaption(Control::LevelUpLabel, text);
             engine.console.ProcessMessages();
             engine.console.BusyDelay(ms);
         };
-        surface.SetVisible(Control::LevelUpLabel, true);
+        panels.SetVisible(Control::LevelUpLabel, true);
         for (int i = 0; i < 8; ++i) {
             show(Green, 240);
             show(Yellow, 260);
@@ -185,21 +185,21 @@ int TimeReducedBonus(int level, int elapsedSeconds)
     return bonus;
 }
 
-bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int level,
-    int totalScore, int levelScore, int& bonus)
+std::optional<int> CheckLevelComplete(
+    Engine& engine, const Well& well, int correctStacks, int level, int totalScore, int levelScore)
 {
     AppState& state = engine.state;
     Console& console = engine.console;
     console.NoSound();
     if (correctStacks < StacksPerLevel)
-        return false;
+        return std::nullopt;
 
     state.levelClockEnd = console.GetTime();
     const int elapsed = LevelSeconds(state.levelClockStart, state.levelClockEnd);
     CountSlowLevel(state, elapsed, level);
 
     const int score = totalScore + levelScore;
-    bonus = EmptyRows(well);
+    int bonus = EmptyRows(well);
     engine.render.ShowStill(0);
     engine.render.ShowScore(score);
     EmptyRowCountUp(engine, bonus, score);
@@ -215,15 +215,15 @@ bool CheckLevelComplete(Engine& engine, const Well& well, int correctStacks, int
     engine.render.ShowBonus(levelBonus);
 
     FlashLevelMessage(engine, level + 1);
-    engine.render.Surface().SetVisible(Control::LevelUpLabel, false);
-    engine.render.Surface().SetVisible(Control::BonusLabel, false);
+    engine.panels.SetVisible(Control::LevelUpLabel, false);
+    engine.panels.SetVisible(Control::BonusLabel, false);
     console.ProcessMessages();
 
     Wipe(engine);
     console.ProcessMessages();
     console.NoSound();
     console.BusyDelay(500);
-    return true;
+    return bonus;
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

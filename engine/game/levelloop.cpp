@@ -1,12 +1,12 @@
 #include "engine/game/game.h"
-#include "engine/rules/numbers.h"
-#include "engine/rules/stackrules.h"
+#include "engine/game/landing.h"
 #include "engine/render/wellrenderer.h"
+#include "engine/rules/numbers.h"
 
 #include <array>
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -116,21 +116,25 @@ namespace {
             --level.falling.row;
     }
 
-    void StartLevel(
-        Engine& engine, LevelState& level, int levelNumber, int16_t& levelScore, uint8_t& gameOver)
+    int DrawNextNumber(Engine& engine, const Well& well)
+    {
+        const AppState& state = engine.state;
+        return NextNumber(state.operation, state.level, state.levelsPlayed, well, engine.random);
+    }
+
+    void StartLevel(Engine& engine, LevelState& level, int levelNumber)
     {
         AppState& state = engine.state;
         state.abortGame = 0;
-        gameOver = 0;
         state.timingDisturbed = 0;
         engine.random.Seed(ClockSeed(engine.console.GetTime()));
         InitWell(level.well);
-        levelScore = 0;
+        level.score = 0;
         level.correctStacks = 0;
         level.raisedRows = 0;
         level.landed = true; // no cube is in play before the first cycle
 
-        const int next = NextNumber(engine, level.well, state.levelsPlayed);
+        const int next = DrawNextNumber(engine, level.well);
         level.next = NextCube { int16_t(next), ColourClass(next) };
 
         const int top = PlaceObstacles(level.well, levelNumber, state.obstacleRelief);
@@ -147,7 +151,7 @@ namespace {
         level.landed = false;
         level.fallDelay = FallDelay(levelNumber);
         level.falling = FallingCube { level.next.value, level.next.kind, StartColumn, 1 };
-        const int next = NextNumber(engine, level.well, engine.state.levelsPlayed);
+        const int next = DrawNextNumber(engine, level.well);
         level.next = NextCube { int16_t(next), ColourClass(next) };
         engine.render.ShowNext(next);
         engine.render.ShowStill(StacksPerLevel - level.correctStacks);
@@ -246,8 +250,9 @@ namespace {
         // row 1 now holds is the cube it landed on, which must not be judged as if it had
         // just landed. The full top row ends the game at the next check.
         if (!pushedOut)
-            JudgeLanding(engine, level, cube.column, cube.row, cube.value, level.lastKey,
-                level.dropStartRow);
+            level.score = int16_t(level.score
+                + JudgeLanding(engine, level, cube.column, cube.row, cube.value, level.lastKey,
+                    level.dropStartRow));
     }
 
 } // namespace
@@ -299,38 +304,33 @@ void MoveFallingCube(Engine& engine, LevelState& level)
     }
 }
 
-void PlayLevel(Engine& engine, int level, int totalScore, int16_t& levelScore, uint8_t& gameOver)
+std::optional<LevelOutcome> PlayLevel(Engine& engine, int level, int totalScore)
 {
     AppState& state = engine.state;
-    assert(&levelScore == &state.levelScore && &gameOver == &state.gameOver);
     if (state.abortGame == 1)
-        return;
+        return std::nullopt;
 
     LevelState ls;
     CurrentLevel watched(engine, ls);
     const LevelRules rules = RulesFor(state.operation);
-    StartLevel(engine, ls, level, levelScore, gameOver);
+    StartLevel(engine, ls, level);
     for (;;) {
-        ClearBrickRows(engine, level, totalScore, ls.raisedRows, levelScore, ls.well);
-        if (CheckGameOver(engine, ls.well)) {
-            gameOver = 1;
-            return;
-        }
-        int bonus = 0;
-        if (CheckLevelComplete(
-                engine, ls.well, ls.correctStacks, level, totalScore, levelScore, bonus)) {
-            levelScore = int16_t(levelScore + bonus);
-            return;
-        }
+        ls.score
+            = int16_t(ClearBrickRows(engine, level, totalScore, ls.raisedRows, ls.score, ls.well));
+        if (CheckGameOver(engine, ls.well))
+            return LevelOutcome { ls.score, true };
+        if (const auto bonus
+            = CheckLevelComplete(engine, ls.well, ls.correctStacks, level, totalScore, ls.score))
+            return LevelOutcome { int16_t(ls.score + *bonus), false };
         engine.render.ShowLevel(level);
-        engine.render.ShowScore(levelScore + totalScore);
+        engine.render.ShowScore(ls.score + totalScore);
         engine.console.ProcessMessages();
 
         EnterCube(engine, rules, ls, level);
         if (!Fall(engine, rules, ls))
-            return;
+            return LevelOutcome { ls.score, false };
         Land(engine, rules, ls);
     }
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

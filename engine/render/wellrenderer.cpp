@@ -1,29 +1,13 @@
 #include "engine/render/wellrenderer.h"
 
+#include "engine/render/welltexts.h"
+
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
     constexpr Rgb Black {};
-
-    int LanguageIndex(Language language)
-    {
-        const int i = static_cast<int>(language) - 1;
-        return i >= 0 && i < 4 ? i : 0;
-    }
-
-    template <typename T> const T& ByLanguage(const std::array<T, 4>& texts, Language language)
-    {
-        return texts[LanguageIndex(language)];
-    }
-
-    constexpr std::array<const char*, 4> PauseTexts { "&Pause", "&Pausa", "&Pauze", "&Pauze" };
-
-    bool IsPauseText(const std::string& caption)
-    {
-        return caption == "&Pause" || caption == "&Pausa" || caption == "&Pauze";
-    }
 
     struct Box {
         int x0, y0, x1, y1; // corners included
@@ -43,10 +27,13 @@ namespace {
     }
 }
 
-WellRenderer::WellRenderer(AppState& state, PlaySurface& surface, Console& console)
+WellRenderer::WellRenderer(
+    AppState& state, WellCanvas& canvas, Panels& panels, Console& console, Music& music)
     : m_state(state)
-    , m_surface(surface)
+    , m_canvas(canvas)
+    , m_panels(panels)
     , m_console(console)
+    , m_music(music)
 {
 }
 
@@ -60,7 +47,7 @@ void WellRenderer::DrawPlate(
 {
     // One canvas of the surface, in the shape PaintPlate paints on.
     struct OnCanvas {
-        PlaySurface& surface;
+        WellCanvas& surface;
         Canvas canvas;
         void FillRect(int ax, int ay, int bx, int by, Rgb colour)
         {
@@ -70,7 +57,7 @@ void WellRenderer::DrawPlate(
         {
             surface.FillPolygon(canvas, points, colour);
         }
-    } target { m_surface, canvas };
+    } target { m_canvas, canvas };
     PaintPlate(target, x0, y0, x1, y1, colours);
 }
 
@@ -86,15 +73,15 @@ void WellRenderer::DrawCube(int value, CellKind kind, int column, int row)
 {
     if (m_state.musicOn == 1)
         RestartMusicIfDue();
-    if (!IsPauseText(m_surface.Caption(Control::PauseButton)))
-        m_surface.SetCaption(Control::PauseButton, ByLanguage(PauseTexts, m_state.language));
+    if (!IsPauseCaption(m_panels.Caption(Control::PauseButton)))
+        m_panels.SetCaption(Control::PauseButton, TextOrEnglish(welltext::Pause, m_state.language));
     DrawCell(kind, column, row);
     if (value < 1 || !IsDrawnCell(column, row))
         return;
     const CellGeometry g = Geometry();
     const TextPlace place = CubeTextPlace(value, m_state.screenClass, m_state.screenMode);
     const std::string text = CubeText(value);
-    m_surface.DrawText(Canvas::Well, g.ColumnX(column) + place.dx, g.RowY(row) + place.dy, text,
+    m_canvas.DrawText(Canvas::Well, g.ColumnX(column) + place.dx, g.RowY(row) + place.dy, text,
         TextStyle { "Verdana", place.pointSize, true, Black });
 }
 
@@ -106,7 +93,7 @@ void WellRenderer::EraseCell(int column, int row)
     const Box b = CellBox(g, column, row);
     // Exactly the cell's width: cells stand edge to edge, so one pixel more would cut the
     // rim off the cube to the right.
-    m_surface.FillRect(Canvas::Well, b.x0, b.y0, b.x0 + g.width - 1, b.y1, Black);
+    m_canvas.FillRect(Canvas::Well, b.x0, b.y0, b.x0 + g.width - 1, b.y1, Black);
 }
 
 void WellRenderer::DrawBrick(int column, int row) { DrawCell(CellKind::Brick, column, row); }
@@ -138,7 +125,7 @@ void WellRenderer::RedrawAfterRaise(const Well& well, int raisedRows)
 
 void WellRenderer::ShowNext(int n)
 {
-    m_surface.FillRect(Canvas::Next, 0, 0, NextBoxWidth - 1, NextBoxHeight - 1, Black);
+    m_canvas.FillRect(Canvas::Next, 0, 0, NextBoxWidth - 1, NextBoxHeight - 1, Black);
     DrawPlate(Canvas::Next, 15, 20, 56, 49, PlateFor(ColourClass(n), m_state.colourScheme));
     int size = 12, x = 18, y = 25;
     if (n >= 1000) {
@@ -148,73 +135,62 @@ void WellRenderer::ShowNext(int n)
     } else if (n >= 10) {
         size = 11;
     }
-    m_surface.DrawText(Canvas::Next, x, y, CubeText(n), TextStyle { "Verdana", size, true, Black });
+    m_canvas.DrawText(Canvas::Next, x, y, CubeText(n), TextStyle { "Verdana", size, true, Black });
 }
 
 void WellRenderer::ShowLevel(int n)
 {
-    static constexpr std::array<const char*, 4> words {
-        "Level: ", "Nivel: ", "Niveau: ", "Nivo: "
-    };
-    m_surface.SetCaption(
-        Control::LevelPanel, ByLanguage(words, m_state.language) + std::to_string(n));
+    m_panels.SetCaption(Control::LevelPanel,
+        std::string(TextOrEnglish(welltext::Level, m_state.language)) + std::to_string(n));
 }
 
 void WellRenderer::ShowScore(int n)
 {
-    m_surface.SetCaption(
+    m_panels.SetCaption(
         Control::ScorePanel, std::string("Score:") + (n < 10 ? "  " : " ") + std::to_string(n));
     if (n > 1000)
-        m_surface.SetFontSize(Control::ScorePanel, 7); // the wide number must still fit
+        m_panels.SetFontSize(Control::ScorePanel, 7); // the wide number must still fit
 }
 
 void WellRenderer::ShowStill(int n)
 {
-    static constexpr std::array<const char*, 4> words {
-        "    Still: ", "Faltan: ", "    Nog: ", "  Noch: "
-    };
-    m_surface.SetFontColour(Control::StillPanel, Black);
-    std::string caption = ByLanguage(words, m_state.language);
+    m_panels.SetFontColour(Control::StillPanel, Black);
+    std::string caption(TextOrEnglish(welltext::Still, m_state.language));
     if (n != -1)
         caption += std::to_string(n);
-    m_surface.SetCaption(Control::StillPanel, caption);
+    m_panels.SetCaption(Control::StillPanel, caption);
 }
 
 void WellRenderer::ShowLevelUp(int n)
 {
-    static constexpr std::array<const char*, 4> before { "You go to level ", "¡ Pasas al nivel ",
-        "Je gaat naar niveau ", "Giest nei nivo " };
-    static constexpr std::array<const char*, 4> after { " !", " ! ", " !", " !" };
-    m_surface.SetColour(
+    m_panels.SetColour(
         Control::LevelUpLabel, OperationMid(m_state.operation, m_state.colourScheme));
-    m_surface.SetVisible(Control::LevelUpLabel, true);
-    m_surface.SetCaption(Control::LevelUpLabel,
-        ByLanguage(before, m_state.language) + std::to_string(n)
-            + ByLanguage(after, m_state.language));
+    m_panels.SetVisible(Control::LevelUpLabel, true);
+    m_panels.SetCaption(Control::LevelUpLabel,
+        std::string(TextOrEnglish(welltext::GoToLevel, m_state.language)) + std::to_string(n)
+            + std::string(TextOrEnglish(welltext::GoToLevelEnd, m_state.language)));
 }
 
 void WellRenderer::ShowBonus(int n)
 {
-    static constexpr std::array<const char*, 4> one { " point bonus", " punto de bonus",
-        " punt bonus", " punt bonus" };
-    static constexpr std::array<const char*, 4> many { " points bonus", " puntos de bonus",
-        " punten bonus", " punten bonus" };
-    m_surface.SetColour(Control::BonusLabel, OperationMid(m_state.operation, m_state.colourScheme));
+    m_panels.SetColour(Control::BonusLabel, OperationMid(m_state.operation, m_state.colourScheme));
     if (n <= 0) {
-        m_surface.SetCaption(Control::BonusLabel, "");
-        m_surface.SetVisible(Control::BonusLabel, false);
+        m_panels.SetCaption(Control::BonusLabel, "");
+        m_panels.SetVisible(Control::BonusLabel, false);
         return;
     }
-    m_surface.SetVisible(Control::BonusLabel, true);
-    m_surface.SetCaption(
-        Control::BonusLabel, std::to_string(n) + ByLanguage(n == 1 ? one : many, m_state.language));
+    m_panels.SetVisible(Control::BonusLabel, true);
+    m_panels.SetCaption(Control::BonusLabel,
+        std::to_string(n)
+            + std::string(TextOrEnglish(
+                n == 1 ? welltext::PointBonus : welltext::PointsBonus, m_state.language)));
 }
 
 void WellRenderer::ColourMessagePanels()
 {
     const Rgb mid = OperationMid(m_state.operation, m_state.colourScheme);
-    m_surface.SetColour(Control::LevelUpLabel, mid);
-    m_surface.SetColour(Control::BonusLabel, mid);
+    m_panels.SetColour(Control::LevelUpLabel, mid);
+    m_panels.SetColour(Control::BonusLabel, mid);
 }
 
 void WellRenderer::PaintRowPlate(int row)
@@ -227,7 +203,7 @@ void WellRenderer::PaintRowPlate(int row)
 void WellRenderer::PaintRowBlack(int row)
 {
     const CellGeometry g = Geometry();
-    m_surface.FillRect(
+    m_canvas.FillRect(
         Canvas::Well, 0, g.RowY(row), g.wellWidth - 1, g.RowY(row) + g.height - 1, Black);
 }
 
@@ -235,7 +211,7 @@ void WellRenderer::PaintWellBlack()
 {
     const CellGeometry g = Geometry();
     // Down to row 19's extended bottom edge.
-    m_surface.FillRect(Canvas::Well, 0, 0, g.wellWidth - 1, g.wellHeight, Black);
+    m_canvas.FillRect(Canvas::Well, 0, 0, g.wellWidth - 1, g.wellHeight, Black);
 }
 
 void WellRenderer::PaintCurtain(int step)
@@ -261,9 +237,9 @@ void WellRenderer::RestartMusicIfDue()
         return;
     start.minute = static_cast<uint16_t>(minute);
     start.second = now.second;
-    m_surface.MusicStop();
-    m_surface.MusicRewind();
-    m_surface.MusicPlay();
+    m_music.Stop();
+    m_music.Rewind();
+    m_music.Play();
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -2,12 +2,14 @@
 
 #include "engine/core/appstate.h"
 #include "engine/core/console.h"
-#include "engine/core/playsurface.h"
+#include "engine/core/music.h"
+#include "engine/core/panels.h"
 #include "engine/core/well.h"
+#include "engine/core/wellcanvas.h"
 
 #include <array>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The cell grid of the well canvas for one screen class and mode.
 struct CellGeometry {
@@ -67,7 +69,8 @@ inline constexpr int NextBoxHeight = 65;
 // call paints at once; nothing is kept to be redrawn later.
 class WellRenderer {
 public:
-    WellRenderer(AppState& state, PlaySurface& surface, Console& console);
+    WellRenderer(
+        AppState& state, WellCanvas& canvas, Panels& panels, Console& console, Music& music);
 
     CellGeometry Geometry() const;
 
@@ -93,17 +96,20 @@ public:
     // The game-over curtain over the top 2 x step rows; step 9 covers the whole well.
     void PaintCurtain(int step);
 
+    // Starts the music again from the beginning once about 290 seconds have passed since
+    // musicStartTime (read on the console's clock), and stamps the restart there. Every
+    // DrawCube checks it while the music is on.
     void RestartMusicIfDue();
-
-    PlaySurface& Surface() { return m_surface; }
 
 private:
     void DrawCell(CellKind kind, int column, int row);
     void DrawPlate(Canvas canvas, int x0, int y0, int x1, int y1, const PlateColours& colours);
 
     AppState& m_state;
-    PlaySurface& m_surface;
+    WellCanvas& m_canvas;
+    Panels& m_panels;
     Console& m_console;
+    Music& m_music;
 };
 
-} // namespace sumstack
+} // namespace sumstack::engine

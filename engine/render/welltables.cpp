@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
     constexpr Rgb Black {};
@@ -134,4 +134,4 @@ TextPlace CubeTextPlace(int value, ScreenClass screenClass, ScreenMode mode)
     return large[band];
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

@@ -1,8 +1,9 @@
-#include "engine/rules/stackrules.h"
+#include "engine/rules/brickrows.h"
 
-#include "engine/render/wellrenderer.h"
+#include <array>
+#include <cstddef>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -15,85 +16,52 @@ namespace {
         return true;
     }
 
-    // Counts the score panel up by the 8 points of a removed row, one tone a step.
-    void CountUp(Engine& engine, int shownScore)
-    {
-        Console& console = engine.console;
-        for (int k = 1; k <= 8; ++k) {
-            engine.render.ShowScore(shownScore + k);
-            console.Tone(static_cast<uint16_t>(400 + 50 * k));
-            console.BusyDelay(engine.state.slowMachine ? 3 : 30);
-            console.NoSound();
-        }
-        console.NoSound();
-    }
-
-    void RedrawCell(Engine& engine, const Cell& cell, int c, int r)
-    {
-        if (cell.kind == CellKind::Empty)
-            engine.render.EraseCell(c, r);
-        else if (cell.kind == CellKind::Brick)
-            engine.render.DrawBrick(c, r);
-        else
-            engine.render.DrawCube(cell.value, cell.kind, c, r);
-    }
-
-    // Rows start down to 3 take the row shift places above them.
-    void MoveRowsDown(Engine& engine, Well& well, int start, int shift)
-    {
-        for (int r = start; r >= 3; --r) {
-            for (int c = 1; c <= WellColumns; ++c) {
-                well.at(c, r) = well.at(c, r - shift);
-                RedrawCell(engine, well.at(c, r), c, r);
-            }
-        }
-    }
-
-    void EmptyTopRows(Engine& engine, Well& well)
-    {
-        for (int r = 1; r <= 2; ++r) {
-            for (int c = 1; c <= WellColumns; ++c) {
-                well.at(c, r) = Cell {};
-                engine.render.EraseCell(c, r);
-            }
-        }
-    }
-
 } // namespace
 
-void ClearBrickRows(
-    Engine& engine, int level, int totalScore, int raisedRows, int16_t& levelScore, Well& well)
+BrickRowsVerdict ScanBrickRows(int level, int raisedRows, int levelScore, const Well& well)
 {
+    BrickRowsVerdict verdict;
+    verdict.score = levelScore;
     const int rows = (level >= 18 ? 19 : 18) - raisedRows;
-    if (rows < 1) {
-        engine.console.ProcessMessages();
-        return;
-    }
+    if (rows < 1)
+        return verdict;
+    verdict.scanned = true;
 
+    Well scanned = well;
     std::array<bool, WellColumns> marks {};
-    int points = levelScore;
     for (int j = 1; j <= rows; ++j) {
         bool allMarked = true;
         for (int c = 1; c <= WellColumns; ++c) {
-            if (well.at(c, j).kind == CellKind::Brick && well.at(c, j + 1).kind == CellKind::Brick)
-                marks[c - 1] = true;
-            allMarked = allMarked && marks[c - 1];
+            if (scanned.at(c, j).kind == CellKind::Brick
+                && scanned.at(c, j + 1).kind == CellKind::Brick)
+                marks[size_t(c - 1)] = true;
+            allMarked = allMarked && marks[size_t(c - 1)];
         }
-        if (allMarked) {
-            points += 8;
-            const bool floorRow = RowIsAll(well, j, CellKind::Floor);
-            if (floorRow || RowIsAll(well, j, CellKind::Brick)) {
-                CountUp(engine, levelScore + totalScore);
-                // A floor row goes alone; a brick row goes with the row under it.
-                const int start = floorRow ? j : j + 1;
-                if (start >= 3)
-                    MoveRowsDown(engine, well, start, floorRow ? 1 : 2);
-                EmptyTopRows(engine, well);
-            }
+        if (!allMarked)
+            continue;
+        const BrickRowRemoval removal { j, RowIsAll(scanned, j, CellKind::Floor), verdict.score };
+        verdict.score += 8;
+        if (removal.floorRow || RowIsAll(scanned, j, CellKind::Brick)) {
+            RemoveBrickRow(scanned, removal);
+            verdict.removals.push_back(removal);
         }
-        levelScore = static_cast<int16_t>(points);
     }
-    engine.console.ProcessMessages();
+    return verdict;
 }
 
-} // namespace sumstack
+int RemoveBrickRow(Well& well, const BrickRowRemoval& removal)
+{
+    const int start = removal.floorRow ? removal.row : removal.row + 1;
+    const int shift = removal.floorRow ? 1 : 2;
+    for (int r = start; r >= 3; --r) {
+        for (int c = 1; c <= WellColumns; ++c)
+            well.at(c, r) = well.at(c, r - shift);
+    }
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= WellColumns; ++c)
+            well.at(c, r) = Cell {};
+    }
+    return start;
+}
+
+} // namespace sumstack::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -162,17 +162,16 @@ WellTops FindTops(const Well& well)
     return tops;
 }
 
-int NextNumber(Engine& engine, const Well& well, int levelsPlayed)
+int NextNumber(Operation operation, int level, int levelsPlayed, const Well& well, Random& random)
 {
-    const Operation operation = engine.state.operation;
     assert(operation != Operation::None);
-    const NumberRange range = RangeFor(operation, engine.state.level, levelsPlayed);
+    const NumberRange range = RangeFor(operation, level, levelsPlayed);
     const PairList pairs = CollectPairs(operation, well);
     if (pairs.count > 0) {
-        if (const auto answer = AnswerFor(operation, pairs, engine.random.Next(9) + 1))
+        if (const auto answer = AnswerFor(operation, pairs, random.Next(9) + 1))
             return *answer;
     }
-    return RandomNumber(operation, engine.random, range, well, pairs);
+    return RandomNumber(operation, random, range, well, pairs);
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

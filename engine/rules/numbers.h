@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/core/engine.h"
+#include "engine/core/appstate.h"
+#include "engine/core/random.h"
 #include "engine/core/well.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 // The number range a random cube is drawn from. Dividing uses two ranges.
 struct NumberRange {
@@ -50,8 +51,9 @@ struct WellTops {
 
 WellTops FindTops(const Well& well);
 
-// The number of the next cube for the engine's operation and level, from the current
-// well. Every random draw comes from engine.random.
-int NextNumber(Engine& engine, const Well& well, int levelsPlayed);
+// The number of the next cube of the operation at the level, with levelsPlayed levels
+// played in this game (this one included), from the current well. Every random draw
+// comes from random.
+int NextNumber(Operation operation, int level, int levelsPlayed, const Well& well, Random& random);
 
-} // namespace sumstack
+} // namespace sumstack::engine

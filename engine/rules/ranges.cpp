@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-namespace sumstack {
+namespace sumstack::engine {
 
 namespace {
 
@@ -141,4 +141,4 @@ NumberRange RangeFor(Operation operation, int level, int levelsPlayed)
     return LargeLevels(operation, l);
 }
 
-} // namespace sumstack
+} // namespace sumstack::engine

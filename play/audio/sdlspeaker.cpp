@@ -1,44 +1,51 @@
 #include "play/audio/sdlspeaker.h"
 
+#include "play/audio/quietalsa.h"
+#include "play/audio/steadyclock.h"
+#include "play/audio/streamsource.h"
 #include "play/audio/tonescheduler.h"
 
 #include <SDL.h>
 
-#include <chrono>
+#include <algorithm>
 #include <span>
 
 namespace sumstack::audio {
 
-namespace {
-
-    int64_t SteadyNow()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
-} // namespace
-
-SdlSpeaker::SdlSpeaker() { Open(); }
-
-SdlSpeaker::~SdlSpeaker()
-{
-    if (m_device)
-        SDL_CloseAudioDevice(m_device); // stops and joins the audio thread
-    if (m_subsystemStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SdlSpeaker::Open()
+SdlSpeaker::SdlSpeaker(std::chrono::milliseconds restAfter)
 {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer
     // ends on SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     m_subsystemStarted = true;
+    if (!OpenDevice())
+        return;
+    m_restAfterSamples = restAfter.count() * m_sampleRate / 1000;
+    m_available = true;
+    m_rester = std::thread([this] { RestWhenAsked(); });
+}
 
+SdlSpeaker::~SdlSpeaker()
+{
+    if (m_rester.joinable()) {
+        {
+            std::lock_guard lock(m_restMutex);
+            m_shutdown = true;
+        }
+        m_restSignal.notify_one();
+        m_rester.join();
+    }
+    if (const uint32_t device = m_device.exchange(0))
+        SDL_CloseAudioDevice(device); // stops and joins the audio thread
+    if (m_subsystemStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSpeaker::OpenDevice()
+{
     SDL_AudioSpec wanted {};
     wanted.freq = RequestedRate;
     wanted.format = AUDIO_F32SYS;
@@ -47,38 +54,144 @@ void SdlSpeaker::Open()
     wanted.callback = &SdlSpeaker::Fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained {};
-    // SDL converts format and channels itself; rate and buffer size may follow the device.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    // SDL converts format, channels and rate itself (the music is rendered at one fixed
+    // rate); the buffer size may follow the device.
+    const SDL_AudioDeviceID device
+        = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device == 0)
-        return;
-    m_sampleRate = obtained.freq;
-    m_bufferSamples = obtained.samples;
-    // One buffer for the wait until the next callback, half a buffer for its jitter.
-    m_scheduler = std::make_unique<ToneScheduler>(
-        m_queue, m_sampleRate, m_bufferSamples + m_bufferSamples / 2);
-    m_device = device;
-    SDL_PauseAudioDevice(m_device, 0);
+        return false;
+    if (!m_scheduler) {
+        m_sampleRate = obtained.freq;
+        m_bufferSamples = obtained.samples;
+        // One buffer for the wait until the next callback, half a buffer for its jitter.
+        m_scheduler = std::make_unique<ToneScheduler>(
+            m_queue, m_sampleRate, m_bufferSamples + m_bufferSamples / 2);
+    } else {
+        m_scheduler->Restart();
+    }
+    m_quietSamples.store(0);
+    m_restAsked.store(false);
+    m_device.store(device);
+    m_openings.fetch_add(1);
+    SDL_PauseAudioDevice(device, 0);
+    return true;
 }
 
 int64_t SdlSpeaker::LatencySamples() const { return m_scheduler ? m_scheduler->Latency() : 0; }
 
 void SdlSpeaker::Fill(void* self, uint8_t* stream, int length)
 {
-    auto* speaker = static_cast<SdlSpeaker*>(self);
-    std::span<float> out(reinterpret_cast<float*>(stream), length / sizeof(float));
-    speaker->m_scheduler->Render(out, SteadyNow());
-    speaker->m_rendered.fetch_add(static_cast<int64_t>(out.size()), std::memory_order_relaxed);
+    static_cast<SdlSpeaker*>(self)->Render(
+        reinterpret_cast<float*>(stream), static_cast<size_t>(length) / sizeof(float));
 }
 
-void SdlSpeaker::Program(uint16_t divisor) { Send(divisor == 0 ? 65536u : divisor); }
-
-void SdlSpeaker::Silence() { Send(0); }
-
-void SdlSpeaker::Send(uint32_t divisor)
+void SdlSpeaker::Render(float* samples, size_t count)
 {
-    if (m_device)
-        m_sender.Send({ SteadyNow(), divisor });
+    std::span<float> out(samples, count);
+    if (m_closing) {
+        // The device is about to close: leave the queue for the next opening.
+        std::fill(out.begin(), out.end(), 0.0f);
+        return;
+    }
+    m_scheduler->Render(out, SteadyNow());
+    bool sounding = !m_scheduler->Quiet();
+    if (StreamSource* source = m_source.load())
+        sounding = source->MixInto(out) || sounding;
+    const auto n = static_cast<int64_t>(out.size());
+    m_rendered.fetch_add(n, std::memory_order_relaxed);
+    if (sounding) {
+        m_quietSamples.store(0);
+        return;
+    }
+    if (m_quietSamples.fetch_add(n) + n >= m_restAfterSamples && !m_restAsked.exchange(true)) {
+        {
+            std::lock_guard lock(m_restMutex);
+            m_restWanted = true;
+        }
+        m_restSignal.notify_one();
+    }
+}
+
+void SdlSpeaker::RestWhenAsked()
+{
+    std::unique_lock lock(m_restMutex);
+    for (;;) {
+        m_restSignal.wait(lock, [this] { return m_restWanted || m_shutdown; });
+        if (m_shutdown)
+            return;
+        m_restWanted = false;
+        lock.unlock();
+        Rest();
+        lock.lock();
+    }
+}
+
+void SdlSpeaker::Rest()
+{
+    std::lock_guard lock(m_deviceMutex);
+    const uint32_t device = m_device.load();
+    if (device == 0)
+        return;
+    // Decided while the callback cannot run: a change or a wake-up since resets the count.
+    SDL_LockAudioDevice(device);
+    const bool quiet = m_quietSamples.load() >= m_restAfterSamples;
+    m_closing = quiet;
+    SDL_UnlockAudioDevice(device);
+    if (!quiet) {
+        m_restAsked.store(false);
+        return;
+    }
+    SDL_CloseAudioDevice(device);
+    m_device.store(0);
+    m_closing = false;
+}
+
+void SdlSpeaker::EnsureOpen()
+{
+    std::lock_guard lock(m_deviceMutex);
+    m_quietSamples.store(0);
+    if (m_device.load() == 0)
+        OpenDevice();
+}
+
+void SdlSpeaker::Wake()
+{
+    if (m_available)
+        EnsureOpen();
+}
+
+void SdlSpeaker::SetSource(StreamSource* source)
+{
+    // Swapped while the callback cannot run, so the old source is out of use on return.
+    std::lock_guard lock(m_deviceMutex);
+    const uint32_t device = m_device.load();
+    if (device)
+        SDL_LockAudioDevice(device);
+    m_source.store(source);
+    if (device)
+        SDL_UnlockAudioDevice(device);
+}
+
+void SdlSpeaker::Program(uint16_t divisor)
+{
+    Send({ SteadyNow(), divisor == 0 ? 65536u : divisor });
+}
+
+void SdlSpeaker::Silence() { Send({ SteadyNow(), 0 }); }
+
+void SdlSpeaker::ProgramAt(uint16_t divisor, uint32_t tick)
+{
+    Send({ SteadyTimeOfTick(tick, SteadyNow()), divisor == 0 ? 65536u : divisor });
+}
+
+void SdlSpeaker::SilenceAt(uint32_t tick) { Send({ SteadyTimeOfTick(tick, SteadyNow()), 0 }); }
+
+void SdlSpeaker::Send(const TimedChange& change)
+{
+    if (!m_available)
+        return;
+    m_sender.Send(change);
+    EnsureOpen();
 }
 
 } // namespace sumstack::audio

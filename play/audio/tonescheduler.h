@@ -36,6 +36,12 @@ public:
     // Renders the next out.size() samples; now is the steady clock (ns) at the call.
     void Render(std::span<float> out, int64_t now);
 
+    // Nothing sounds and no change waits.
+    bool Quiet() const { return m_queue.Empty() && !m_generator.Sounding(); }
+    // The device stopped and starts again: the next Render anchors afresh, so the changes
+    // made meanwhile sound from its time on, not where the stopped stream would have been.
+    void Restart() { m_anchored = false; }
+
     // Samples rendered so far: the position of the next buffer's first sample.
     int64_t Position() const { return m_position; }
     int64_t Latency() const { return m_latency; }

@@ -1,5 +1,7 @@
 #include "play/console/qtconsole.h"
 
+#include "play/audio/steadyclock.h"
+
 #include <QApplication>
 #include <QTime>
 
@@ -8,20 +10,19 @@
 
 namespace sumstack {
 
-QtConsole::QtConsole(Speaker& speaker)
+QtConsole::QtConsole(engine::Speaker& speaker)
     : m_speaker(speaker)
 {
-    m_clock.start();
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
 }
 
-uint32_t QtConsole::TickCount() { return static_cast<uint32_t>(m_clock.elapsed()); }
+uint32_t QtConsole::TickCount() { return audio::SteadyTick(audio::SteadyNow()); }
 
-TimeOfDay QtConsole::LocalTime()
+engine::TimeOfDay QtConsole::LocalTime()
 {
     const QTime now = QTime::currentTime();
-    return TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
+    return engine::TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
         uint16_t(now.msec()) };
 }
 
@@ -40,10 +41,14 @@ void QtConsole::WaitForMessages(uint32_t deadline)
 
 void QtConsole::SleepUntil(uint32_t deadline)
 {
-    const int32_t remaining = static_cast<int32_t>(deadline - TickCount());
-    if (remaining <= 0)
+    // To the deadline itself, not for a length from now: the time the sleep overshoots is
+    // not added to the next delay of an effect.
+    const int64_t now = audio::SteadyNow();
+    const int64_t until = audio::SteadyTimeOfTick(deadline, now);
+    if (until <= now)
         return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(remaining));
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(until)));
 }
 
 void QtConsole::SystemBeep() { QApplication::beep(); }

@@ -2,37 +2,29 @@
 
 #include "engine/core/consoledevice.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 namespace sumstack {
 
-// A speaker that never sounds, for machines without a sound device.
-class SilentSpeaker : public Speaker {
+// The console on the real machine: Qt's event processing, the steady clock's milliseconds as
+// the tick count (the clock the SDL speaker stamps tones with) and the local time of day. Waiting
+// sleeps in the event loop until a window message or a precise timer armed at the deadline wakes
+// it.
+class QtConsole : public engine::ConsoleDevice {
 public:
-    void Program(uint16_t) override { }
-    void Silence() override { }
-};
-
-// The console on the real machine: Qt's event processing, a steady millisecond tick and
-// the local time of day. Waiting sleeps in the event loop until a window message or a
-// precise timer armed at the deadline wakes it.
-class QtConsole : public ConsoleDevice {
-public:
-    explicit QtConsole(Speaker& speaker);
+    explicit QtConsole(engine::Speaker& speaker);
 
     uint32_t TickCount() override;
-    TimeOfDay LocalTime() override;
+    engine::TimeOfDay LocalTime() override;
     void ProcessMessages() override;
     void WaitForMessages(uint32_t deadline) override;
     void SleepUntil(uint32_t deadline) override;
-    Speaker& GetSpeaker() override { return m_speaker; }
+    engine::Speaker& GetSpeaker() override { return m_speaker; }
     void SystemBeep() override;
 
 private:
-    Speaker& m_speaker;
-    QElapsedTimer m_clock;
+    engine::Speaker& m_speaker;
     QTimer m_wakeUp;
 };
 

@@ -1,7 +1,7 @@
 // The high-score window's controls, their places in the six layout cases and the
 // window's frame.
 
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
 #include "scores/window/picture.h"
 #include "scores/window/scorepictures.h"
@@ -26,7 +26,7 @@ namespace {
     QFont WindowFont(bool bold = false)
     {
         QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPixelSize(PixelSizeForPoints(8));
+        font.setPixelSize(widgets::PixelSizeForPoints(8));
         font.setBold(bold);
         return font;
     }
@@ -188,7 +188,7 @@ void HighScoreWindow::PlaceControls(LayoutCase layoutCase)
     const ScoresPlace title = ScoresPlaceOf(ScoresControl::Panel14, layoutCase);
     if (title.fontPoints != ScoresPlace::Keep) {
         QFont font = m_panel14->font();
-        font.setPixelSize(PixelSizeForPoints(title.fontPoints));
+        font.setPixelSize(widgets::PixelSizeForPoints(title.fontPoints));
         m_panel14->setFont(font);
     }
     for (int i = 0; i < 4; ++i) {

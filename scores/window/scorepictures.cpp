@@ -288,7 +288,7 @@ void PaintOperationSymbol(QPainter& painter, QSize size, Operation operation)
 QIcon OperationGlyph(Operation operation)
 {
     return QIcon(new PaintedIcon([operation](QPainter& painter, QRectF r) {
-        const WindowShades shades = WindowShadesFor(operation, ColourScheme::Sophisticated);
+        const play::WindowShades shades = play::WindowShadesFor(operation, ColourScheme::Sophisticated);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF tile = r.adjusted(0.5, 0.5, -0.5, -0.5);
         QLinearGradient fill(tile.topLeft(), tile.bottomLeft());

@@ -151,10 +151,10 @@ Frame ScoresWindowPartialFrame(ScreenClass screenClass)
     const double w = screenClass.width;
     const double h = screenClass.height;
     const bool large = screenClass.height == 768;
-    const int height = RoundHalfEven(h * (large ? 0.85 : 0.9));
-    const int width = RoundHalfEven(w * (large ? 0.77 : 0.95));
-    const int left = RoundHalfEven((w - width) / 2);
-    const int top = RoundHalfEven((h - height) / 2) - 10;
+    const int height = engine::RoundHalfEven(h * (large ? 0.85 : 0.9));
+    const int width = engine::RoundHalfEven(w * (large ? 0.77 : 0.95));
+    const int left = engine::RoundHalfEven((w - width) / 2);
+    const int top = engine::RoundHalfEven((h - height) / 2) - 10;
     return { left, top, width, height };
 }
 

@@ -50,6 +50,24 @@ TEST_F(AppFixture, missingDataFileStopsWithExitCodeOne)
     EXPECT_TRUE(x.WaitForWindow("Sumstack 3.1 Play         ", 300).isEmpty());
 }
 
+// Without its music the program stops while it builds its windows, with exit code 1, and
+// the data file is not written.
+TEST_F(AppFixture, missingMusicStopsWithExitCodeOne)
+{
+    const QByteArray bytes = DefaultDataFile();
+    WriteDataFile(bytes);
+    ASSERT_TRUE(QFile::remove(folder.filePath("Sumstack.mid")));
+    WriteCounter writes(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    DismissErrorBox();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(writes.Writes("sumstack.dat"), 0);
+    EXPECT_EQ(ReadFile(folder.filePath("sumstack.dat")), bytes);
+    EXPECT_TRUE(WaitForShown(DialogTitle, 300).isEmpty()) << "no dialog without music";
+}
+
 TEST_F(AppFixture, shortDataFileStopsAndIsLeftAlone)
 {
     const QByteArray shortFile = DefaultDataFile().left(2230);

@@ -82,6 +82,9 @@ struct ProgramFixture : ::testing::Test {
     {
         ASSERT_TRUE(x.Running()) << x.Error().toStdString();
         ASSERT_TRUE(folder.isValid());
+        // The program opens its music as it starts and stops without it.
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+            folder.filePath("Sumstack.mid")));
         QProcessEnvironment env = x.Environment();
         env.insert("SDL_AUDIODRIVER", "dummy");
         program.setProcessEnvironment(env);

@@ -177,6 +177,8 @@ TEST(InstalledGame, theLauncherMakesThePlayersFolderAndKeepsIt)
         ASSERT_TRUE(program.waitForStarted());
         EXPECT_FALSE(x.WaitForWindow(DialogTitle, 20000).isEmpty());
         ASSERT_TRUE(QFile::exists(playerFolder + "/sumstack.dat"));
+        EXPECT_EQ(QFileInfo(playerFolder + "/Sumstack.mid").symLinkTarget(),
+            prefix.filePath("share/sumstack/Sumstack.mid"));
         if (run == 0) {
             EXPECT_EQ(ReadFile(playerFolder + "/sumstack.dat"), DefaultDataFile());
         } else {

@@ -19,6 +19,7 @@ namespace {
 
 using namespace sumstack;
 using sumstack::app::Session;
+using sumstack::engine::TimeOfDay;
 using sumstack::testing::VirtualConsole;
 
 QByteArray DefaultDataFile()
@@ -71,7 +72,8 @@ struct StartUpFixture : ::testing::Test {
                 console->ShiftTimeOfDay(startUpMs);
             }
         });
-        session = std::make_unique<Session>(console.get(), screen);
+        session
+            = std::make_unique<Session>(Session::Devices { console.get(), nullptr, {}, screen });
         session->SetStepHook([this](std::string_view step) {
             std::string line(step);
             if (line.ends_with("created") && line != "TForm1 created" && line != "TForm5 created")
@@ -79,7 +81,7 @@ struct StartUpFixture : ::testing::Test {
             steps.push_back(line);
         });
         ASSERT_FALSE(session->Load().has_value());
-        session->CreateWindows();
+        ASSERT_FALSE(session->CreateWindows().has_value());
         console->OnMessages({});
     }
 };
@@ -124,7 +126,8 @@ TEST_F(StartUpFixture, screenSizesSnapToTheirClass)
 TEST_F(StartUpFixture, musicStartsOffAndSoundOnWhateverWasBefore)
 {
     console = std::make_unique<VirtualConsole>();
-    session = std::make_unique<Session>(console.get(), QSize(800, 600));
+    session = std::make_unique<Session>(
+        Session::Devices { console.get(), nullptr, {}, QSize(800, 600) });
     session->State().musicOn = 1;
     session->State().soundEffectsOn = 0;
     ASSERT_FALSE(session->Load().has_value());

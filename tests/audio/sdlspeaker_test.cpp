@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -140,4 +141,110 @@ TEST(SdlSpeaker, diskDriverRecordsToneThenSilence)
 
     // The driver may lag behind the clock on a busy machine; some silence must still follow.
     EXPECT_GT(double(samples.size() - *end) / rate, 0.02) << "no silence after the tone";
+}
+
+namespace {
+
+// A speaker on the disk driver writing to a scratch file; the file holds what the device
+// played since it was last opened.
+struct DiskSpeaker {
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir())
+        / ("sumstack-rest-" + std::to_string(getpid()) + ".f32");
+    ScopedEnv driver { "SDL_AUDIODRIVER", "disk" };
+    ScopedEnv output { "SDL_DISKAUDIOFILE", file.string() };
+    SdlSpeaker speaker;
+
+    explicit DiskSpeaker(std::chrono::milliseconds restAfter)
+        : speaker(restAfter)
+    {
+    }
+    ~DiskSpeaker() { std::filesystem::remove(file); }
+
+    // Waits (up to 5 s) for the stream to rest; the device is closed then, the file whole.
+    bool WaitForRest() const
+    {
+        for (int i = 0; i < 500 && !speaker.Resting(); ++i)
+            std::this_thread::sleep_for(10ms);
+        return speaker.Resting();
+    }
+};
+
+int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+// Fails when the stream keeps running (and waking the process) after a silence, or when the
+// tone that starts it again loses its start or its length.
+TEST(SdlSpeaker, restsAfterSilenceAndPlaysTheNextToneWhole)
+{
+    DiskSpeaker disk(200ms);
+    ASSERT_TRUE(disk.speaker.IsOpen());
+    disk.speaker.Program(1193);
+    std::this_thread::sleep_for(50ms);
+    disk.speaker.Silence();
+    ASSERT_TRUE(disk.WaitForRest()) << "the stream never rested";
+    EXPECT_EQ(disk.speaker.Openings(), 1);
+    const int64_t rendered = disk.speaker.RenderedSamples();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(disk.speaker.RenderedSamples(), rendered) << "callbacks while resting";
+
+    const int64_t start = NowNs();
+    disk.speaker.Program(2386); // 500.08 Hz: 96 samples a period
+    EXPECT_FALSE(disk.speaker.Resting());
+    std::this_thread::sleep_for(100ms);
+    const int64_t stop = NowNs();
+    disk.speaker.Silence();
+    ASSERT_TRUE(disk.WaitForRest());
+    EXPECT_EQ(disk.speaker.Openings(), 2);
+
+    const std::vector<float> samples = ReadFloats(disk.file);
+    const int rate = disk.speaker.SampleRate();
+    const std::optional<size_t> first = FirstSound(samples);
+    const std::optional<size_t> end = EndOfSound(samples);
+    ASSERT_TRUE(first && end) << "the tone that woke the stream is missing";
+    // The wave begins with its whole high half: the first samples are there.
+    for (size_t i = 0; i < 40; ++i)
+        ASSERT_FLOAT_EQ(samples[*first + i], DefaultAmplitude) << "sample " << i;
+    // Never shorter than asked. The disk driver takes 256 samples every 5 ms, 6.7% faster
+    // than real time; once that outruns the latency a change sounds at the next sample, so
+    // the tone may come out that much longer.
+    const double asked = double(stop - start) * rate / 1e9;
+    EXPECT_GE(double(*end - *first), asked - 2.0);
+    EXPECT_LE(double(*end - *first), asked * 1.07 + 2.0);
+    // It did not wait long for the device: well within 20 ms of the call, at this driver.
+    EXPECT_LT(double(*first) / rate, 0.020);
+}
+
+// Fails when starting the speaker on ALSA prints anything on the terminal: on a machine
+// without a sound card ALSA's library writes eight lines of configuration errors unless
+// they are silenced. (With a card it opens quietly either way.)
+TEST(SdlSpeaker, startsQuietlyOnAlsa)
+{
+    const std::filesystem::path log = std::filesystem::path(::testing::TempDir())
+        / ("sumstack-stderr-" + std::to_string(getpid()) + ".txt");
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    {
+        SdlSpeaker speaker;
+        speaker.Program(1193);
+        speaker.Silence();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    std::ifstream in(log);
+    const std::string printed(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(log);
+    EXPECT_EQ(printed, "");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using sumstack::testing::ToneEvent;
 using sumstack::testing::VirtualConsole;
 
@@ -87,6 +88,75 @@ TEST_F(ConsoleFixture, busyDelayHandlesNoMessages)
     console.BusyDelay(100);
     EXPECT_FALSE(ran);
     EXPECT_EQ(device.Now(), 100u);
+}
+
+// A device whose every real sleep wakes one millisecond late, and a speaker that records the
+// tick each change is stamped with.
+class LateSleeper : public VirtualConsole {
+public:
+    struct Stamped {
+        uint32_t tick;
+        uint16_t divisor;
+        bool operator==(const Stamped&) const = default;
+    };
+    class StampSpeaker : public Speaker {
+    public:
+        void Program(uint16_t divisor) override { ProgramAt(divisor, 0xFFFFFFFF); }
+        void Silence() override { SilenceAt(0xFFFFFFFF); }
+        void ProgramAt(uint16_t divisor, uint32_t tick) override
+        {
+            stamps.push_back({ tick, divisor });
+        }
+        void SilenceAt(uint32_t tick) override { stamps.push_back({ tick, 0 }); }
+        std::vector<Stamped> stamps;
+    };
+
+    void SleepUntil(uint32_t deadline) override
+    {
+        if (static_cast<int32_t>(deadline - TickCount()) > 0)
+            VirtualConsole::SleepUntil(deadline + 1);
+    }
+    Speaker& GetSpeaker() override { return speaker; }
+
+    StampSpeaker speaker;
+};
+
+// Fails when a busy delay counts from the end of the previous (late) sleep, or when the
+// tones of an effect are stamped when the call happens rather than at the deadlines.
+TEST(EffectSteps, chainedBusyDelaysKeepTheirDeadlinesDespiteLateSleeps)
+{
+    AppState state;
+    state.soundEffectsOn = 1;
+    LateSleeper device;
+    Console console(state, device);
+    device.SleepUntil(1000);
+    for (uint16_t hz = 1000; hz < 2000; hz += 100) {
+        console.Tone(hz);
+        console.BusyDelay(1);
+    }
+    console.NoSound();
+    const std::vector<LateSleeper::Stamped> expected { { 1001, 1193 }, { 1002, 1084 },
+        { 1003, 994 }, { 1004, 917 }, { 1005, 852 }, { 1006, 795 }, { 1007, 745 }, { 1008, 701 },
+        { 1009, 662 }, { 1010, 627 }, { 1011, 0 } };
+    EXPECT_EQ(device.speaker.stamps, expected);
+    EXPECT_LE(device.Now(), 1012u) << "the late wake-ups added up";
+
+    // Work between the steps (drawing) still takes its time, as it always did.
+    console.Tone(1000);
+    device.VirtualConsole::SleepUntil(device.TickCount() + 3);
+    console.BusyDelay(1);
+    console.NoSound();
+    EXPECT_EQ(device.speaker.stamps[12].tick, device.speaker.stamps[11].tick + 4);
+    device.speaker.stamps.resize(11);
+
+    // After another kind of wait the next effect counts from now, not from the old one.
+    console.PumpDelay(50);
+    const uint32_t now = device.TickCount();
+    console.Tone(1000);
+    console.BusyDelay(30);
+    console.NoSound();
+    EXPECT_EQ(device.speaker.stamps[11].tick, now);
+    EXPECT_EQ(device.speaker.stamps[12].tick, now + 30);
 }
 
 TEST_F(ConsoleFixture, soundProgramsTheTimerDivisor)

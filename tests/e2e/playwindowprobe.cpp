@@ -3,6 +3,10 @@
 //
 //   play_window_probe HEIGHT MODE   (HEIGHT 480, 600 or 768; MODE full or partial)
 
+#include "engine/core/console.h"
+#include "engine/core/music.h"
+#include "engine/core/speaker.h"
+#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 
 #include <QApplication>
@@ -11,6 +15,9 @@
 #include <cstring>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 
 int main(int argc, char** argv)
 {
@@ -25,7 +32,12 @@ int main(int argc, char** argv)
                                       : ScreenClass { 600, 800 };
     state.screenMode = std::strcmp(argv[2], "full") == 0 ? ScreenMode::Full : ScreenMode::Partial;
 
-    PlayWindow window(state);
+    // The music stays off; the console only gives the window its clock.
+    NullSpeaker speaker;
+    QtConsole device(speaker);
+    Console console(state, device);
+    engine::NullMusic music;
+    PlayWindow window(state, console, music);
     window.LayOutPlayWindow();
     KeyFlags seen;
     int pausedSeen = 0;

@@ -63,6 +63,9 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         ASSERT_TRUE(x.Running()) << x.Error().toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(seeded.size(), 2231);
+        // The program opens its music as it starts and stops without it.
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+            folder.filePath("Sumstack.mid")));
         QProcessEnvironment env = x.Environment();
         env.insert("SDL_AUDIODRIVER", "dummy");
         program.setProcessEnvironment(env);

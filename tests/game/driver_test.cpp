@@ -1,9 +1,10 @@
 #include "engine/game/game.h"
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -65,7 +66,7 @@ void Snapshot(const GameRig& rig, LevelEndSnapshot& snapshot)
 {
     const LevelState* level = rig.Level();
     if (level && level->correctStacks >= 15) {
-        snapshot.levelScore = rig.state.levelScore;
+        snapshot.levelScore = level->score;
         snapshot.emptyRows = CountEmptyRows(level->well);
         snapshot.raisedRows = level->raisedRows;
     }
@@ -107,8 +108,8 @@ TEST(WholeGameTest, passivePlayerLosesInTheFirstLevel)
     rig.Deadline(3600000);
     int pointsAtGameOver = -1;
     rig.device.OnMessages([&] {
-        if (rig.surface.IsVisible(Control::GameOverLabel) && pointsAtGameOver < 0) {
-            pointsAtGameOver = rig.state.levelScore;
+        if (rig.surface.IsVisible(Control::GameOverLabel) && pointsAtGameOver < 0 && rig.Level()) {
+            pointsAtGameOver = rig.Level()->score;
             rig.state.keys.other = 1;
         }
     });
@@ -141,7 +142,7 @@ TEST(WholeGameTest, escapeInTheThirdLevelKeepsItsPoints)
         if (rig.state.levelsPlayed == 3 && level->correctStacks >= 2 && !level->landed
             && level->falling.row <= 2 && !rig.state.keys.Any()) {
             totalBeforeThird = rig.state.totalScore;
-            scoreAtEscape = rig.state.totalScore + rig.state.levelScore;
+            scoreAtEscape = rig.state.totalScore + level->score;
             rig.state.keys.escape = 1;
             return;
         }

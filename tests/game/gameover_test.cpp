@@ -1,9 +1,10 @@
 #include "engine/game/game.h"
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -12,16 +13,11 @@ using What = RecordingSurface::What;
 
 constexpr Rgb Yellow = Rgb::Hex(0xFFFF00);
 
-uint16_t Divisor(int hz) { return uint16_t(1193181 / hz); }
-
 Well TopRowWell()
 {
-    Well well;
-    InitWell(well);
-    Paint(well,
-        { "....4....", "....#....", "....#....", "....#....", "....#....", "....#....", "....#....",
-            "....#....", "....#....", "....#....", "....#....", "....#....", "....#....",
-            "....#....", "....#....", "....#....", "....#....", "....#....", "....#...." });
+    // A 4 in the top row of column 5 on a column of Bricks down to the floor.
+    Well well = WellFromPicture({});
+    PutColumn(well, 5, "4 B B B B B B B B B B B B B B B B B B");
     return well;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

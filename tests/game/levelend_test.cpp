@@ -1,11 +1,12 @@
 #include "engine/game/game.h"
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -93,9 +94,9 @@ TEST_P(LevelEndTest, paysEmptyRowsAndTheTimeReducedBonus)
     GameRig rig(c.end);
     rig.state.levelClockStart = c.start;
     const Well well = WellWithEmptyRows(c.emptyRows);
-    int bonus = -1;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, well, 15, c.level, 30, 20, bonus));
-    EXPECT_EQ(bonus, c.bonus);
+    const std::optional<int> bonus = CheckLevelComplete(rig.engine, well, 15, c.level, 30, 20);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(*bonus, c.bonus);
     EXPECT_EQ(rig.state.slowLevels, c.slowLevels);
     EXPECT_EQ(rig.surface.Caption(Control::ScorePanel), "Score: " + std::to_string(50 + c.bonus));
     EXPECT_EQ(rig.surface.Caption(Control::BonusLabel), c.bonusText);
@@ -125,9 +126,8 @@ TEST(CheckLevelCompleteTest, fourteenStacksDoNotEndTheLevel)
 {
     GameRig rig;
     const Well well = WellWithEmptyRows(19);
-    int bonus = 7;
-    EXPECT_FALSE(CheckLevelComplete(rig.engine, well, 14, 5, 0, 0, bonus));
-    EXPECT_EQ(bonus, 7);
+    const std::optional<int> bonus = CheckLevelComplete(rig.engine, well, 14, 5, 0, 0);
+    EXPECT_FALSE(bonus) << "fourteen stacks pay no bonus";
     EXPECT_TRUE(rig.surface.Events().empty());
     EXPECT_EQ(rig.device.Now(), 0u);
     ASSERT_EQ(rig.device.Recorder().Events().size(), 1u);
@@ -155,8 +155,9 @@ TEST_P(ObstacleReliefTest, slowLevelsClearTheReliefCounters)
     rig.device.ShiftTimeOfDay(int64_t(c.seconds) * 1000);
     rig.state.obstacleRelief = { 2, 2, 2, 3, 3 };
     rig.state.slowLevels = int16_t(c.slowBefore);
-    int bonus = 0;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, c.level, 0, 0, bonus));
+    const std::optional<int> bonus
+        = CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, c.level, 0, 0);
+    ASSERT_TRUE(bonus);
     EXPECT_EQ(rig.state.obstacleRelief, c.relief);
     EXPECT_EQ(rig.state.slowLevels, c.slowAfter);
 }
@@ -191,9 +192,9 @@ TEST_P(FillShowMessagesTest, showsTheMessagesWhereThereIsRoom)
     rig.state.levelClockStart = { 10, 0, 0, 0 };
     rig.state.screenClass = c.screen;
     rig.state.screenMode = c.mode;
-    int bonus = 0;
-    ASSERT_TRUE(
-        CheckLevelComplete(rig.engine, WellWithEmptyRows(c.emptyRows), 15, 20, 0, 0, bonus));
+    const std::optional<int> bonus
+        = CheckLevelComplete(rig.engine, WellWithEmptyRows(c.emptyRows), 15, 20, 0, 0);
+    ASSERT_TRUE(bonus);
 
     // Everything before the level message first turns green belongs to the fill show and
     // the bonus count-up; the count-up ends with one more bonus message.
@@ -232,8 +233,9 @@ TEST_P(LevelMessageTest, flashesEightTimesInTheLanguage)
 {
     GameRig rig({ 10, 0, 30, 0 });
     rig.state.language = GetParam().language;
-    int bonus = 0;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, 4, 0, 0, bonus));
+    const std::optional<int> bonus
+        = CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, 4, 0, 0);
+    ASSERT_TRUE(bonus);
 
     std::vector<Rgb> colours;
     for (const auto& e : rig.surface.Events()) {
@@ -262,8 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, LevelMessageTest,
 TEST(CheckLevelCompleteTest, countsTheEmptyRowsUpWithRisingTones)
 {
     GameRig rig({ 10, 0, 30, 0 });
-    int bonus = 0;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, WellWithEmptyRows(3), 15, 20, 0, 0, bonus));
+    const std::optional<int> bonus
+        = CheckLevelComplete(rig.engine, WellWithEmptyRows(3), 15, 20, 0, 0);
+    ASSERT_TRUE(bonus);
     const auto& tones = rig.device.Recorder().Events();
     ASSERT_GE(tones.size(), 4u);
     EXPECT_EQ(tones[0].divisor, 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -227,10 +228,10 @@ TEST_P(LevelEndShowTest, playsTheShowInOrder)
     rig.state.colourScheme = c.scheme;
     rig.state.slowMachine = c.slowMachine;
     Trace trace(rig);
-    int bonus = -1;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, WellWithEmptyRows(c.emptyRows), 15, c.level,
-        c.totalScore, c.levelScore, bonus));
-    EXPECT_EQ(bonus, c.emptyRows + c.bonus);
+    const std::optional<int> bonus = CheckLevelComplete(
+        rig.engine, WellWithEmptyRows(c.emptyRows), 15, c.level, c.totalScore, c.levelScore);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(*bonus, c.emptyRows + c.bonus);
 
     const Show expected = ExpectedShow(c);
     const std::vector<std::string> got = trace.Timed();
@@ -315,9 +316,10 @@ TEST(LevelEndBonusTest, levelEndPaysTheRoundedBonus)
 {
     GameRig rig({ 10, 1, 5, 0 });
     rig.state.levelClockStart = { 10, 0, 0, 0 };
-    int bonus = -1;
-    ASSERT_TRUE(CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, 20, 0, 0, bonus));
-    EXPECT_EQ(bonus, 94);
+    const std::optional<int> bonus
+        = CheckLevelComplete(rig.engine, WellWithEmptyRows(0), 15, 20, 0, 0);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(*bonus, 94);
 }
 
 } // namespace

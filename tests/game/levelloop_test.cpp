@@ -1,11 +1,12 @@
 #include "engine/game/game.h"
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {

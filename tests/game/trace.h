@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/gamerig.h"
+#include "tests/support/gamerig.h"
 
 #include <gtest/gtest.h>
 

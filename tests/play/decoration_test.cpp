@@ -2,6 +2,9 @@
 #include "tests/play/windowfixture.h"
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {
@@ -95,7 +98,7 @@ TEST_F(PlayWindowFixture, showPaintsTheDecorationOfTheOperation)
 {
     Make(Operation::Subtracting, Language::English, { 480, 640 }, ScreenMode::Partial);
     state.colourScheme = ColourScheme::Sophisticated;
-    window->FillRect(Canvas::Well, 0, 0, 10, 10, Rgb::Hex(0xFF0000));
+    window->EngineCanvas().FillRect(Canvas::Well, 0, 0, 10, 10, Rgb::Hex(0xFF0000));
     ASSERT_TRUE(PlayGame([] {}));
     const ImageCanvas& frame = Find<CanvasView>("Image12")->Canvas();
     EXPECT_EQ(frame.Width(), 292);
@@ -115,7 +118,7 @@ TEST_F(PlayWindowFixture, paintingShowsDuringTheGame)
 {
     QImage shot;
     ASSERT_TRUE(PlayGame([&] {
-        window->FillRect(Canvas::Well, 0, 0, 40, 28, Rgb::Hex(0x00FF00));
+        window->EngineCanvas().FillRect(Canvas::Well, 0, 0, 40, 28, Rgb::Hex(0x00FF00));
         Pump(50);
         shot = window->grab().toImage();
     }));

@@ -5,6 +5,9 @@
 #include "tests/play/windowfixture.h"
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {
@@ -13,7 +16,7 @@ TEST_F(PlayWindowFixture, imagesFollowTheDevicePixelRatio)
 {
     ASSERT_TRUE(PlayGame([&] {
         ASSERT_EQ(window->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-        window->FillRect(Canvas::Well, 41, 29, 81, 57, Rgb::Hex(0x00FF00));
+        window->EngineCanvas().FillRect(Canvas::Well, 41, 29, 81, 57, Rgb::Hex(0x00FF00));
     }));
     const ImageCanvas& well = window->CanvasOf(Canvas::Well);
     EXPECT_EQ(well.Width(), 369);

@@ -5,6 +5,9 @@
 #include <QLabel>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {
@@ -32,7 +35,7 @@ TEST_P(FillInstructionsTest, panelShowsTheTableOfTheOperation)
     EXPECT_TRUE(InstructionsOpen());
     const InstructionTable& table = *InstructionTableFor(c.operation);
     for (int label = 1; label <= InstructionLabelCount; ++label)
-        EXPECT_EQ(Caption(*this, label), table[size_t(label - 1)][size_t(c.language) - 1])
+        EXPECT_EQ(Caption(*this, label), TextFor(table[size_t(label - 1)], c.language).value())
             << "Label" << label;
     const std::array<const char*, 4> examples { "Image11", "Image17", "Image18", "Image19" };
     for (size_t i = 0; i < examples.size(); ++i)

@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {
@@ -27,6 +30,8 @@ enum class Kind {
     Ignored, // Alt alone belongs to the accelerators
 };
 
+constexpr auto Alt = Qt::AltModifier;
+
 struct KeyRow {
     const char* name;
     Qt::Key key;
@@ -38,7 +43,7 @@ struct KeyRow {
 constexpr auto None = Qt::NoModifier;
 constexpr std::array<Kind, 4> All(Kind k) { return { k, k, k, k }; }
 
-const std::array<KeyRow, 24> KeyRows { {
+const std::array<KeyRow, 31> KeyRows { {
     { "P", Qt::Key_P, None, All(Kind::Pause) },
     { "CapitalP", Qt::Key_P, None, All(Kind::Pause), "P" },
     { "X", Qt::Key_X, None, All(Kind::Exit) },
@@ -65,6 +70,17 @@ const std::array<KeyRow, 24> KeyRows { {
     { "Control", Qt::Key_Control, Qt::ControlModifier, All(Kind::Other) },
     { "Tab", Qt::Key_Tab, None, All(Kind::Other) },
     { "Alt", Qt::Key_Alt, Qt::AltModifier, All(Kind::Ignored) },
+    // Held with Alt a key acts as it does alone (here no button takes the accelerator: the
+    // window is not active).
+    { "AltP", Qt::Key_P, Alt, All(Kind::Pause) },
+    { "AltX", Qt::Key_X, Alt, All(Kind::Exit) },
+    { "AltS", Qt::Key_S, Alt, { Kind::Nothing, Kind::Exit, Kind::Exit, Kind::Exit } },
+    { "AltLeft", Qt::Key_Left, Alt, All(Kind::Left) },
+    { "AltDown", Qt::Key_Down, Alt, All(Kind::Drop) },
+    { "AltDigit1", Qt::Key_1, Alt, All(Kind::Other) },
+    { "AltY", Qt::Key_Y, Alt,
+        { Kind::OtherAndInstructions, Kind::OtherAndInstructions, Kind::OtherAndInstructions,
+            Kind::Instructions } },
 } };
 
 struct KeyCase {
@@ -104,8 +120,8 @@ TEST_P(KeyTableTest, pressSetsTheFlagsOfItsKey)
     const Kind kind = row.kinds[size_t(c.language) - 1];
     Make(Operation::Adding, c.language, { 600, 800 }, ScreenMode::Full);
     const PlayTexts& texts = PlayTextsFor(c.language);
-    window->SetCaption(Control::PauseButton, texts.proceed);
-    window->SetGameOverMark(c.mark);
+    window->EnginePanels().SetCaption(Control::PauseButton, texts.proceed);
+    window->EnginePanels().SetGameOverMark(c.mark);
     state.paused = 1;
 
     if (row.text) {
@@ -286,8 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, MouseTest,
 // After game over a click on the well ends the game instead of resuming anything.
 TEST_F(PlayWindowFixture, clickAfterGameOverEndsTheGame)
 {
-    window->SetGameOverMark(3);
-    window->SetCaption(Control::PauseButton, "&Proceed");
+    window->EnginePanels().SetGameOverMark(3);
+    window->EnginePanels().SetCaption(Control::PauseButton, "&Proceed");
     QTest::mouseClick(Find("Image3"), Qt::LeftButton);
     EXPECT_EQ(state.exitRequested, 1);
     EXPECT_EQ(state.abortGame, 1);

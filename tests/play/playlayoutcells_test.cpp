@@ -6,6 +6,8 @@
 #include <array>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {

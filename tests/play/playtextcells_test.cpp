@@ -9,6 +9,9 @@
 #include <array>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST_P(InstructionLineTest, lineReadsExactly)
     const LineCase c = GetParam();
     const InstructionTable* table = InstructionTableFor(c.operation);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ((*table)[size_t(c.label - 1)][size_t(c.language) - 1], c.text);
+    EXPECT_EQ(TextFor((*table)[size_t(c.label - 1)], c.language).value(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, InstructionLineTest,
@@ -155,9 +157,9 @@ TEST(InstructionTablesTest, multiplyingLeavesItsLastLinesEmpty)
 {
     const InstructionTable& table = *InstructionTableFor(Operation::Multiplying);
     for (Language language : Languages)
-        EXPECT_EQ(table[13][size_t(language) - 1], "") << int(language);
-    EXPECT_EQ(table[12][size_t(Language::Frisian) - 1], "");
-    EXPECT_EQ(table[12][size_t(Language::Dutch) - 1], "dan 999.");
+        EXPECT_EQ(TextFor(table[13], language).value(), "") << int(language);
+    EXPECT_EQ(TextFor(table[12], Language::Frisian).value(), "");
+    EXPECT_EQ(TextFor(table[12], Language::Dutch).value(), "dan 999.");
 }
 
 // Every other line has a text: an empty cell would show a hole in the panel.
@@ -170,7 +172,7 @@ TEST(InstructionTablesTest, onlyTheMultiplyingEndsAreEmpty)
                 const bool mayBeEmpty = op == Operation::Multiplying
                     && (line == 13 || (line == 12 && language == Language::Frisian));
                 if (!mayBeEmpty) {
-                    EXPECT_FALSE(table[size_t(line)][size_t(language) - 1].empty())
+                    EXPECT_FALSE(TextFor(table[size_t(line)], language).value().empty())
                         << int(op) << " Label" << line + 1 << " " << int(language);
                 }
             }

@@ -6,6 +6,9 @@
 #include <QResizeEvent>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
 using sumstack::testing::PlayWindowFixture;
 
 namespace {
@@ -84,9 +87,6 @@ TEST_F(PlayWindowFixture, closeDuringTheGameHidesAndAborts)
 TEST_F(PlayWindowFixture, deactivationEndsTheGame)
 {
     state.musicOn = 1;
-    std::vector<std::string> music;
-    window->SetMusic({ [&] { music.push_back("play"); }, [&] { music.push_back("stop"); },
-        [&] { music.push_back("rewind"); } });
     QWidget other;
     other.resize(100, 100);
     bool aborted = false;
@@ -103,20 +103,19 @@ TEST_F(PlayWindowFixture, deactivationEndsTheGame)
     EXPECT_EQ(state.playWindowDeactivated, 1);
     EXPECT_EQ(state.highScoreSingleTable, 1);
     const std::vector<std::string> expected { "play", "stop", "rewind", "stop", "rewind" };
-    EXPECT_EQ(music, expected) << "started, stopped by the switch, stopped after the game";
+    EXPECT_EQ(music.calls, expected) << "started, stopped by the switch, stopped after the game";
 }
 
-// The game starts the music when it is on and stamps its start.
+// The game starts the music when it is on and stamps its start on the console's clock (at
+// 10:58:07.400), the clock the engine compares it with.
 TEST_F(PlayWindowFixture, musicStartsWithTheGameOnlyWhenOn)
 {
-    int plays = 0;
-    window->SetMusic({ [&] { ++plays; }, {}, {} });
-    window->SetClock([] { return ClockReading { 10, 58, 7, 40 }; });
+    const auto plays = [&] { return std::count(music.calls.begin(), music.calls.end(), "play"); };
     ASSERT_TRUE(PlayGame([] {}));
-    EXPECT_EQ(plays, 0);
+    EXPECT_EQ(plays(), 0);
     state.musicOn = 1;
     ASSERT_TRUE(PlayGame([] {}));
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(plays(), 1);
     EXPECT_EQ(state.musicStartTime.hour, 10);
     EXPECT_EQ(state.musicStartTime.minute, 58);
     EXPECT_EQ(state.musicStartTime.second, 7);
@@ -129,15 +128,15 @@ TEST_F(PlayWindowFixture, musicStartsWithTheGameOnlyWhenOn)
 TEST_F(PlayWindowFixture, showResetsTheGameScreen)
 {
     Make(Operation::Multiplying, Language::Dutch, { 600, 800 }, ScreenMode::Partial);
-    window->SetGameOverMark(3);
-    window->SetVisible(Control::GameOverLabel, true);
-    window->SetVisible(Control::PressKeyLabel, true);
+    window->EnginePanels().SetGameOverMark(3);
+    window->EnginePanels().SetVisible(Control::GameOverLabel, true);
+    window->EnginePanels().SetVisible(Control::PressKeyLabel, true);
     state.paused = 1;
     state.keys.left = state.keys.other = 1;
     state.playWindowDeactivated = 1;
     std::string title, panel3, pause, level, next, exit;
     ASSERT_TRUE(PlayGame([&] {
-        EXPECT_EQ(window->GameOverMark(), 0);
+        EXPECT_EQ(window->EnginePanels().GameOverMark(), 0);
         EXPECT_EQ(state.paused, 0);
         EXPECT_FALSE(state.keys.Any());
         EXPECT_EQ(state.playWindowDeactivated, 0);
@@ -277,8 +276,8 @@ TEST_F(PlayWindowFixture, pauseAndResumeChangeTheCaption)
 // After game over the Pause button, P and a resize end the game instead of pausing.
 TEST_F(PlayWindowFixture, afterGameOverTogglePauseEndsTheGame)
 {
-    window->SetCaption(Control::PauseButton, "&Proceed");
-    window->SetGameOverMark(3);
+    window->EnginePanels().SetCaption(Control::PauseButton, "&Proceed");
+    window->EnginePanels().SetGameOverMark(3);
     window->TogglePause();
     EXPECT_EQ(state.paused, 0);
     EXPECT_EQ(PauseCaption(), "&Proceed");
@@ -384,31 +383,100 @@ TEST_F(PlayWindowFixture, acceleratorPressesTheButtonOnce)
     }));
 }
 
+// In the active window a key held with Alt acts as the key alone, unless Alt and the letter
+// are the accelerator of a shown button: then the button acts, once, and the key nothing
+// more. Dutch has no button on X; Spanish while paused shows "Segui&r", so P is no
+// accelerator then; "&Stoppen" takes S.
+TEST_F(PlayWindowFixture, altHeldKeysActAsTheKeyUnlessAButtonTakesThem)
+{
+    struct AltCase {
+        const char* name;
+        Language language;
+        bool paused;
+        Qt::Key key;
+        int pausedAfter;
+        int left, other, exit;
+        bool instructionsOpen;
+    };
+    const AltCase cases[] = {
+        { "dutchAltX", Language::Dutch, false, Qt::Key_X, 0, 0, 0, 1, false },
+        { "dutchAltS", Language::Dutch, false, Qt::Key_S, 0, 0, 0, 1, false },
+        { "dutchAltLeft", Language::Dutch, false, Qt::Key_Left, 0, 1, 0, 0, false },
+        { "dutchAlt1", Language::Dutch, false, Qt::Key_1, 0, 0, 1, 0, false },
+        { "spanishPausedAltP", Language::Spanish, true, Qt::Key_P, 0, 0, 0, 0, false },
+        { "spanishPausedAltR", Language::Spanish, true, Qt::Key_R, 0, 0, 0, 0, false },
+        { "englishAltP", Language::English, false, Qt::Key_P, 1, 0, 0, 0, false },
+        // The accelerator opens the panel once: the letter's own toggle does not follow.
+        { "englishAltI", Language::English, false, Qt::Key_I, 1, 0, 0, 0, true },
+        { "frisianAltY", Language::Frisian, false, Qt::Key_Y, 1, 0, 0, 0, true },
+    };
+    for (const AltCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(Operation::Adding, c.language, { 600, 800 }, ScreenMode::Full);
+        ASSERT_TRUE(PlayGame([&] {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            if (c.paused)
+                window->TogglePause();
+            ASSERT_EQ(state.paused, c.paused ? 1 : 0);
+            Key(c.key, Qt::AltModifier);
+            Pump(150); // an accelerator's button acts on a short timer
+            EXPECT_EQ(state.paused, c.pausedAfter);
+            EXPECT_EQ(InstructionsOpen(), c.instructionsOpen);
+            EXPECT_EQ(state.keys.left, c.left);
+            EXPECT_EQ(state.keys.other, c.other);
+            EXPECT_EQ(state.exitRequested, c.exit);
+            EXPECT_EQ(state.abortGame, c.exit);
+            state.abortGame = 1; // ends the game of this case
+        }));
+    }
+}
+
+// The instructions panel's X acts on a click: pressed and released on it. A press that
+// slides off before the release leaves the panel open.
+TEST_F(PlayWindowFixture, instructionsCloseButtonActsOnClick)
+{
+    ASSERT_TRUE(PlayGame([&] {
+        QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+        ASSERT_TRUE(InstructionsOpen());
+        auto* close = Find<QPushButton>("BitBtn5");
+        QTest::mousePress(close, Qt::LeftButton);
+        EXPECT_TRUE(InstructionsOpen()) << "a press alone must not close the panel";
+        EXPECT_EQ(state.paused, 1);
+        QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(-20, -20));
+        EXPECT_TRUE(InstructionsOpen()) << "released off the button";
+        EXPECT_EQ(state.paused, 1);
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(InstructionsOpen());
+        EXPECT_EQ(state.paused, 0);
+    }));
+}
+
 // --- The engine's side --------------------------------------------------------------------
 
 TEST_F(PlayWindowFixture, engineCaptionsLooksAndVisibility)
 {
-    window->SetCaption(Control::ScorePanel, "Score: 1200");
-    EXPECT_EQ(window->Caption(Control::ScorePanel), "Score: 1200");
-    window->SetFontSize(Control::ScorePanel, 7);
+    window->EnginePanels().SetCaption(Control::ScorePanel, "Score: 1200");
+    EXPECT_EQ(window->EnginePanels().Caption(Control::ScorePanel), "Score: 1200");
+    window->EnginePanels().SetFontSize(Control::ScorePanel, 7);
     EXPECT_EQ(Find("Panel6")->font().pixelSize(), 9);
-    window->SetCaption(Control::LevelUpLabel, "¡ Pasas al nivel 3 ! ");
-    EXPECT_EQ(window->Caption(Control::LevelUpLabel), "¡ Pasas al nivel 3 ! ");
-    window->SetColour(Control::BonusLabel, Rgb::Hex(0x004000));
+    window->EnginePanels().SetCaption(Control::LevelUpLabel, "¡ Pasas al nivel 3 ! ");
+    EXPECT_EQ(window->EnginePanels().Caption(Control::LevelUpLabel), "¡ Pasas al nivel 3 ! ");
+    window->EnginePanels().SetColour(Control::BonusLabel, Rgb::Hex(0x004000));
     EXPECT_EQ(Find<Panel>("label1010")->Colour(), QColor(0x00, 0x40, 0x00));
-    window->SetFontColour(Control::GameOverLabel, Rgb::Hex(0xFF9C39));
+    window->EnginePanels().SetFontColour(Control::GameOverLabel, Rgb::Hex(0xFF9C39));
     EXPECT_EQ(Find<Panel>("label1009")->FontColour(), QColor(0xFF, 0x9C, 0x39));
-    window->SetVisible(Control::BonusLabel, true);
+    window->EnginePanels().SetVisible(Control::BonusLabel, true);
     EXPECT_FALSE(Find("label1010")->isHidden());
-    window->SetCaption(Control::PauseButton, "&Proceed");
-    EXPECT_EQ(window->Caption(Control::PauseButton), "&Proceed");
+    window->EnginePanels().SetCaption(Control::PauseButton, "&Proceed");
+    EXPECT_EQ(window->EnginePanels().Caption(Control::PauseButton), "&Proceed");
 }
 
 TEST_F(PlayWindowFixture, enginePaintsOnTheWellAndNextCanvases)
 {
     ASSERT_TRUE(PlayGame([&] {
-        window->FillRect(Canvas::Well, 328, 0, 368, 28, Rgb::Hex(0x00FF00));
-        window->FillRect(Canvas::Next, 15, 20, 56, 49, Rgb::Hex(0xFF00FF));
+        window->EngineCanvas().FillRect(Canvas::Well, 328, 0, 368, 28, Rgb::Hex(0x00FF00));
+        window->EngineCanvas().FillRect(Canvas::Next, 15, 20, 56, 49, Rgb::Hex(0xFF00FF));
     }));
     const QImage& well = window->CanvasOf(Canvas::Well).Image();
     EXPECT_EQ(well.pixelColor(328, 0), QColor(0x00, 0xFF, 0x00));

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "play/controls.h"
+#include "engine/core/console.h"
+#include "engine/core/music.h"
 #include "play/playwindow.h"
+#include "play/widgets/canvasview.h"
+#include "play/widgets/fonts.h"
+#include "play/widgets/panel.h"
+#include "tests/support/virtualconsole.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,14 +17,32 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace sumstack::testing {
 
+using namespace sumstack::engine;
+using namespace sumstack::play;
+using namespace sumstack::widgets;
+
+// The music as the play window drives it, call by call.
+struct RecordingMusic : engine::Music {
+    std::vector<std::string> calls;
+    void Play() override { calls.push_back("play"); }
+    void Stop() override { calls.push_back("stop"); }
+    void Rewind() override { calls.push_back("rewind"); }
+};
+
 // A play window over its own AppState, laid out for a screen class and mode. A "game"
 // is a body run by the window's idle handler, as the engine would run: the handlers under
-// test run nested inside it while it sends events.
+// test run nested inside it while it sends events. The console's clock stands at
+// 10:58:07.400 for as long as nothing waits on it.
 struct PlayWindowFixture : ::testing::Test {
     AppState state;
+    VirtualConsole device { TimeOfDay { 10, 58, 7, 400 } };
+    Console console { state, device };
+    RecordingMusic music;
     std::unique_ptr<PlayWindow> window;
     int highScoreShows = 0;
 
@@ -36,7 +59,8 @@ struct PlayWindowFixture : ::testing::Test {
         state.language = language;
         state.screenClass = screen;
         state.screenMode = mode;
-        window = std::make_unique<PlayWindow>(state);
+        music.calls.clear();
+        window = std::make_unique<PlayWindow>(state, console, music);
         window->SetHighScoreHook([this] { ++highScoreShows; });
         window->LayOutPlayWindow();
     }

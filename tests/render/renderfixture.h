@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/wellrenderer.h"
 #include "tests/support/imagesurface.h"
 #include "tests/support/virtualconsole.h"
-#include "engine/render/wellrenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,10 @@
 #include <ostream>
 
 namespace sumstack {
+
+// The render tests speak the engine's and the widgets' names unqualified.
+using namespace sumstack::engine;
+using namespace sumstack::widgets;
 
 inline std::ostream& operator<<(std::ostream& out, Rgb c)
 {
@@ -47,7 +51,7 @@ public:
         state.operation = Operation::Adding;
         surface = std::make_unique<testing::ImageSurface>(
             size.screenClass, size.mode, devicePixelRatio);
-        render = std::make_unique<WellRenderer>(state, *surface, console);
+        render = std::make_unique<WellRenderer>(state, *surface, *surface, console, *surface);
     }
 
     CellGeometry Geometry() const { return render->Geometry(); }

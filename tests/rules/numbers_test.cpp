@@ -1,5 +1,7 @@
+#include "engine/core/levelstate.h"
+#include "engine/core/random.h"
 #include "engine/rules/numbers.h"
-#include "tests/rules/rulesbench.h"
+#include "tests/support/wellpicture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <set>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 using namespace sumstack::testing;
 
 namespace {
@@ -96,14 +99,18 @@ INSTANTIATE_TEST_SUITE_P(Table, AnswerTest,
         AnswerCase { Div, 8, 3, 7 }, AnswerCase { Div, 6, 4, 6 }, AnswerCase { Div, 5, 4, 0 },
         AnswerCase { Div, 3, 7, 3 }, AnswerCase { Div, 12, 1, 9 }, AnswerCase { Div, 12, 2, 9 }));
 
-// An engine at a level of an operation, with a well to draw numbers for.
-struct NumberBench : RulesBench {
-    NumberBench(Operation operation, int level)
-        : RulesBench(operation)
+// An operation at a level, with a well to draw numbers for and the generator they come from.
+struct NumberBench {
+    NumberBench(Operation operation, int levelNumber)
+        : operation(operation)
+        , levelNumber(levelNumber)
     {
-        state.level = int16_t(level);
+        InitWell(level.well);
     }
-    int Next(int levelsPlayed = 1) { return NextNumber(engine, level.well, levelsPlayed); }
+    int Next(int levelsPlayed = 1)
+    {
+        return NextNumber(operation, levelNumber, levelsPlayed, level.well, random);
+    }
     std::map<int, int> Draws(int count, int levelsPlayed = 1)
     {
         std::map<int, int> seen;
@@ -111,6 +118,11 @@ struct NumberBench : RulesBench {
             ++seen[Next(levelsPlayed)];
         return seen;
     }
+
+    Operation operation;
+    int levelNumber;
+    LevelState level;
+    Random random { 12345 };
 };
 
 std::set<int> Keys(const std::map<int, int>& counts)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace sumstack;
+using namespace sumstack::engine;
 
 namespace {
 

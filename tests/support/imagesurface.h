@@ -1,14 +1,19 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "engine/render/imagecanvas.h"
-#include "engine/core/playsurface.h"
+#include "engine/core/music.h"
+#include "engine/core/panels.h"
+#include "engine/core/wellcanvas.h"
+#include "play/widgets/imagecanvas.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace sumstack::testing {
+
+using namespace sumstack::engine;
+using namespace sumstack::widgets;
 
 // What the engine last did to one captioned control.
 struct ControlState {
@@ -34,10 +39,10 @@ struct DrawnText {
 
 enum class MusicCall { Play, Stop, Rewind };
 
-// A play surface without a window: the well and the next box are QImages, and every
-// caption, colour, font, visibility, focus and music call is recorded for the test to
-// read back. Requires a QGuiApplication (texts need fonts).
-class ImageSurface : public PlaySurface {
+// The play window's canvas, panels and music without a window: the well and the next box
+// are QImages, and every caption, colour, font, visibility and music call is recorded for
+// the test to read back. Requires a QGuiApplication (texts need fonts).
+class ImageSurface : public WellCanvas, public Panels, public engine::Music {
 public:
     // The well image gets the size of the geometry case of the screen class and mode, the
     // next box 73 x 65; both start black.
@@ -73,15 +78,15 @@ public:
     int FillRectCount() const { return m_fillRects; }
     int FillPolygonCount() const { return m_fillPolygons; }
 
-    int FocusHolderCount() const { return m_focusHolder; }
     const std::vector<MusicCall>& MusicCalls() const { return m_music; }
     int MusicCount(MusicCall call) const;
 
-    // PlaySurface
+    // WellCanvas
     void FillRect(Canvas canvas, int x0, int y0, int x1, int y1, Rgb colour) override;
     void FillPolygon(Canvas canvas, std::span<const Point> points, Rgb colour) override;
     void DrawText(
         Canvas canvas, int x, int y, std::string_view utf8, const TextStyle& style) override;
+    // Panels
     void SetCaption(Control control, std::string_view utf8) override;
     std::string Caption(Control control) const override { return State(control).caption; }
     void SetColour(Control control, Rgb background) override;
@@ -90,10 +95,10 @@ public:
     void SetVisible(Control control, bool visible) override;
     int GameOverMark() const override { return m_gameOverMark; }
     void SetGameOverMark(int mark) override { m_gameOverMark = mark; }
-    void FocusHolder() override { ++m_focusHolder; }
-    void MusicPlay() override { m_music.push_back(MusicCall::Play); }
-    void MusicStop() override { m_music.push_back(MusicCall::Stop); }
-    void MusicRewind() override { m_music.push_back(MusicCall::Rewind); }
+    // Music
+    void Play() override { m_music.push_back(MusicCall::Play); }
+    void Stop() override { m_music.push_back(MusicCall::Stop); }
+    void Rewind() override { m_music.push_back(MusicCall::Rewind); }
 
 private:
     ImageCanvas m_well;
@@ -103,7 +108,6 @@ private:
     std::vector<MusicCall> m_music;
     int m_fillRects = 0;
     int m_fillPolygons = 0;
-    int m_focusHolder = 0;
     int m_gameOverMark = 0;
 };
 

@@ -10,6 +10,8 @@
 
 namespace sumstack::testing {
 
+using namespace sumstack::engine;
+
 // A speaker change as the engine made it, at a virtual time. divisor 0 is silence.
 struct ToneEvent {
     uint64_t at = 0;

@@ -3,11 +3,11 @@
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_console_bench
 
-#include "tools/bench/benchsupport.h"
-#include "engine/core/console.h"
-#include "engine/render/fonts.h"
-#include "play/playwindow.h"
+#include "app/session.h"
+#include "engine/core/speaker.h"
 #include "play/console/qtconsole.h"
+#include "play/playwindow.h"
+#include "tools/bench/benchsupport.h"
 
 #include <QApplication>
 
@@ -15,6 +15,8 @@
 #include <cstdio>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -27,15 +29,15 @@ double MsSince(Clock::time_point start)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    SilentSpeaker speaker;
+    NullSpeaker speaker;
     QtConsole device(speaker);
-    AppState state;
+    app::Session session(&device);
+    session.BuildWindows();
+    AppState& state = session.State();
     state.operation = Operation::Adding;
-    Console console(state, device);
-    PlayWindow window(state);
-    console.SetFocusHook([&] { window.FocusHolder(); });
-    window.show();
+    Console& console = session.GetConsole();
+    session.Play().SetGameRunner({}); // the window only waits: the waits are measured here
+    session.Play().show();
     console.PumpDelay(500); // let the window appear and paint
 
     const double cpuStart = bench::CpuSeconds();

@@ -4,25 +4,27 @@
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
-#include "tools/harness/autoplayer.h"
-#include "tools/bench/benchsupport.h"
-#include "engine/core/console.h"
-#include "engine/render/fonts.h"
-#include "engine/game/game.h"
-#include "tools/harness/harnessconsole.h"
+#include "app/session.h"
 #include "engine/core/levelstate.h"
-#include "play/playwindow.h"
+#include "engine/core/speaker.h"
+#include "engine/game/game.h"
 #include "play/console/qtconsole.h"
-#include "tools/bench/timingsurface.h"
-#include "engine/render/wellrenderer.h"
+#include "play/playwindow.h"
+#include "tools/bench/benchsupport.h"
+#include "tools/bench/timingcanvas.h"
+#include "tools/harness/autoplayer.h"
+#include "tools/harness/harnessconsole.h"
 
 #include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -36,7 +38,7 @@ double MsBetween(Clock::time_point a, Clock::time_point b)
 // moved one row down and no key was pressed: its length and its painting are recorded.
 struct StepWatch {
     Engine* engine = nullptr;
-    bench::TimingSurface* surface = nullptr;
+    bench::TimingCanvas* surface = nullptr;
     harness::AutoPlayer* player = nullptr;
     Clock::time_point last {};
     int lastRow = 0;
@@ -71,22 +73,23 @@ struct StepWatch {
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 25.0;
 
-    SilentSpeaker speaker;
+    NullSpeaker speaker;
     QtConsole real(speaker);
     harness::HarnessConsole device(real, false);
-    AppState state;
+    std::optional<bench::TimingCanvas> timing;
+    app::Session session(app::Session::Devices { &device, nullptr,
+        [&](WellCanvas& canvas) -> WellCanvas& { return timing.emplace(canvas); } });
+    session.BuildWindows();
+    AppState& state = session.State();
     state.operation = Operation::Adding;
     state.screenClass = { 768, 1024 };
     state.screenMode = ScreenMode::Full;
-    Console console(state, device);
-    PlayWindow window(state);
-    bench::TimingSurface surface(window);
-    WellRenderer renderer(state, surface, console);
-    Random random;
-    Engine engine { state, console, renderer, random };
+    Engine& engine = session.GetEngine();
+    PlayWindow& window = session.Play();
+    PlayPanels& panels = window.EnginePanels();
+    bench::TimingCanvas& surface = *timing;
     harness::AutoPlayer player(
         engine, [&] { return device.NowMs(); }, 60);
     player.DropFromRow(12); // half of every fall is plain steps
@@ -94,7 +97,7 @@ int main(int argc, char* argv[])
     device.OnMessages([&] {
         if (MsBetween(benchStart, Clock::now()) > seconds * 1000.0)
             state.abortGame = 1; // as the Exit button would
-        else if (window.GameOverMark() == 3)
+        else if (panels.GameOver())
             player.Press(key::Other); // past the game-over banner at once
         else
             player.Steer();
@@ -104,7 +107,7 @@ int main(int argc, char* argv[])
     watch.engine = &engine;
     watch.surface = &surface;
     watch.player = &player;
-    console.SetFocusHook([&] {
+    session.GetConsole().SetFocusHook([&] {
         window.FocusHolder();
         watch.OnStepWait();
     });
@@ -117,7 +120,7 @@ int main(int argc, char* argv[])
         const auto wallStart = Clock::now();
         while (MsBetween(wallStart, Clock::now()) < seconds * 1000.0) {
             state.level = 20;
-            window.SetGameOverMark(0);
+            panels.SetGameOverMark(0);
             RunGame(engine);
             ++games;
             if (state.abortGame && !state.gameOver)
@@ -126,9 +129,8 @@ int main(int argc, char* argv[])
         wallMs = MsBetween(wallStart, Clock::now());
         cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
     });
-    window.SetHighScoreHook([] { QCoreApplication::exit(0); });
-    window.LayOutPlayWindow();
-    window.show();
+    window.SetHighScoreHook([] { QCoreApplication::exit(0); }); // the figures are all it wants
+    session.ShowPlayWindow();
     app.exec();
 
     const auto length = bench::Summarise(watch.lengths);

@@ -3,7 +3,9 @@
 // session does; the clock stops once that window's first paint has reached the screen.
 // Run it on a real display (Xvfb with a window manager) for figures that mean something.
 
-#include "engine/render/fonts.h"
+#include "app/session.h"
+#include "engine/core/speaker.h"
+#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 #include "scores/window/highscorewindow.h"
 #include "tools/bench/benchsupport.h"
@@ -18,15 +20,6 @@
 using namespace sumstack;
 
 namespace {
-struct NoMoves : widgets::Navigator {
-    void ShowLevelChooser() override { }
-    void ShowPlayWindow() override { }
-    void ShowHighScores() override { }
-    void ShowInformation(int) override { }
-    void BringMainMenuToFront() override { }
-    void BringSplashToFront() override { }
-};
-
 // Stops the clock after the paint of the window has been handled and flushed.
 struct PaintWatch : QObject {
     QElapsedTimer* clock = nullptr;
@@ -43,21 +36,22 @@ struct PaintWatch : QObject {
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    AppState state;
+    engine::NullSpeaker speaker;
+    QtConsole device(speaker);
+    app::Session session(&device);
+    session.BuildWindows();
+    AppState& state = session.State();
     state.screenClass = { 768, 1024 };
     state.screenMode = ScreenMode::Partial;
-    scores::ScoreBook book;
-    NoMoves moves;
-    PlayWindow play(state);
-    scores::HighScoreWindow scoresWindow(state, book, moves);
+    scores::ScoreBook& book = session.Book();
+    play::PlayWindow& play = session.Play();
+    scores::HighScoreWindow& scoresWindow = session.HighScores();
     scoresWindow.SetScreenWarning({});
     QElapsedTimer clock;
     PaintWatch watch;
     watch.clock = &clock;
     // The background picture covers the whole window, so its paint is the window's.
     scoresWindow.findChild<QWidget*>("Image2")->installEventFilter(&watch);
-    play.SetHighScoreHook([&] { scoresWindow.Open(); });
     play.SetGameRunner([&] {
         // The game is over: its result stands in AppState.
         state.level = 3;

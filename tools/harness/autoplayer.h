@@ -8,6 +8,8 @@
 
 namespace sumstack::harness {
 
+using namespace sumstack::engine;
+
 // A player who builds correct stacks for any operation: each cube goes onto a pair it
 // completes, else onto a cube it may stand on to make a pair, else onto a free base, the
 // nearest such column first; it is dropped once above its column. It reads the falling

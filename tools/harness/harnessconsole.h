@@ -6,6 +6,8 @@
 
 namespace sumstack::harness {
 
+using namespace sumstack::engine;
+
 // A console that forwards to another and calls a hook every time window messages are
 // processed, so a player can act between the engine's steps. With virtual time it never
 // sleeps: the clock jumps to every deadline, so a whole game runs in moments while the

@@ -5,7 +5,7 @@
 //
 // take-scores.sh runs it for the six layout cases and both colour schemes.
 
-#include "engine/render/fonts.h"
+#include "play/widgets/fonts.h"
 #include "play/playlayout.h"
 #include "scores/window/highscorewindow.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
             argv[0]);
         return 2;
     }
-    InstallFontSubstitutions();
+    widgets::InstallFontSubstitutions();
     AppState state;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     state.screenClass = SnapScreenClass(screen.width(), screen.height());

@@ -5,16 +5,15 @@
 //
 // take-all.sh runs it for the six layout cases and both colour schemes.
 
-#include "tools/harness/autoplayer.h"
-#include "engine/core/console.h"
-#include "engine/render/fonts.h"
-#include "engine/game/game.h"
-#include "tools/harness/harnessconsole.h"
+#include "app/session.h"
 #include "engine/core/levelstate.h"
+#include "engine/core/speaker.h"
+#include "engine/game/game.h"
+#include "play/console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
-#include "play/console/qtconsole.h"
-#include "engine/render/wellrenderer.h"
+#include "tools/harness/autoplayer.h"
+#include "tools/harness/harnessconsole.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,6 +23,8 @@
 #include <cstring>
 
 using namespace sumstack;
+using namespace sumstack::engine;
+using namespace sumstack::play;
 
 int main(int argc, char* argv[])
 {
@@ -34,9 +35,15 @@ int main(int argc, char* argv[])
             argv[0]);
         return 2;
     }
-    InstallFontSubstitutions();
+    NullSpeaker speaker;
+    QtConsole real(speaker);
+    harness::HarnessConsole device(real, true);
+    app::Session session(&device);
+    session.BuildWindows();
+    AppState& state = session.State();
+    Engine& engine = session.GetEngine();
+    PlayWindow& window = session.Play();
 
-    AppState state;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     state.screenClass = SnapScreenClass(screen.width(), screen.height());
     state.screenMode = std::strcmp(argv[2], "full") == 0 ? ScreenMode::Full : ScreenMode::Partial;
@@ -49,18 +56,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "note: the screen is %dx%d, not of the asked class\n", screen.width(),
             screen.height());
 
-    SilentSpeaker speaker;
-    QtConsole real(speaker);
-    harness::HarnessConsole device(real, true);
-    Console console(state, device);
-    PlayWindow window(state);
-    WellRenderer renderer(state, window, console);
-    Random random;
-    Engine engine { state, console, renderer, random };
     harness::AutoPlayer player(
         engine, [&] { return device.NowMs(); }, 60);
     player.DropFromRow(6);
-    console.SetFocusHook([&] { window.FocusHolder(); });
 
     // The picture is taken while the 28th cube of the game falls in the upper half.
     int cubes = 0;
@@ -86,9 +84,9 @@ int main(int argc, char* argv[])
         state.level = int16_t(startLevel);
         RunGame(engine);
     });
+    // The picture is all this tool wants: the end of the game ends it.
     window.SetHighScoreHook([] { QCoreApplication::exit(0); });
-    window.LayOutPlayWindow();
-    window.show();
+    session.ShowPlayWindow();
     app.exec();
     if (!saved) {
         std::fprintf(stderr, "the game ended before the picture was taken\n");

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/widgets/imagecanvas.h"
+
+#include <QWidget>
+
+namespace sumstack::widgets {
+
+// An image control: shows what was painted on its canvas and keeps it until painted
+// over. The canvas has logical pixels; the view paints it stretched over its own area.
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasView(QWidget* parent, const QString& name);
+
+    ImageCanvas& Canvas() { return m_canvas; }
+    const ImageCanvas& Canvas() const { return m_canvas; }
+
+    // Gives the canvas a new logical size at the view's device pixel ratio, cleared black.
+    void ResizeCanvas(int width, int height);
+    // A stretched view scales the canvas to its own size; otherwise the canvas is shown
+    // unscaled from the top-left corner and the rest of the view shows what lies behind.
+    void SetStretch(bool stretch) { m_stretch = stretch; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ImageCanvas m_canvas;
+    bool m_stretch = false;
+};
+
+} // namespace sumstack::widgets

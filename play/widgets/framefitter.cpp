@@ -1,0 +1,66 @@
+#include "play/widgets/framefitter.h"
+
+#include <QWidget>
+
+namespace sumstack::widgets {
+
+FrameFitter::FrameFitter(QWidget& window)
+    : m_window(window)
+{
+}
+
+QMargins FrameFitter::Margins() const
+{
+    const QRect frame = m_window.frameGeometry();
+    const QRect client = m_window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void FrameFitter::Place(const QRect& frame)
+{
+    m_wanted = frame;
+    m_fitted = Margins();
+    const QMargins& m = m_fitted;
+    m_requested
+        = QSize(frame.width() - m.left() - m.right(), frame.height() - m.top() - m.bottom());
+    m_window.move(frame.left(), frame.top()); // the position of a window is that of its frame
+    m_window.resize(m_requested);
+}
+
+void FrameFitter::SetWidth(int width)
+{
+    if (m_wanted)
+        m_wanted->setWidth(width);
+    const QMargins m = Margins();
+    m_requested = QSize(width - m.left() - m.right(), m_window.height());
+    m_window.resize(m_requested);
+}
+
+void FrameFitter::Resize(const QSize& clientSize)
+{
+    m_requested = clientSize;
+    m_window.resize(m_requested);
+}
+
+void FrameFitter::SetMaximised(bool maximised)
+{
+    m_maximised = maximised;
+    if (maximised)
+        m_wanted.reset();
+}
+
+void FrameFitter::Refit()
+{
+    if (!m_wanted || !m_window.isVisible() || (m_window.windowState() & Qt::WindowMaximized))
+        return;
+    if (Margins() != m_fitted)
+        Place(*m_wanted);
+}
+
+bool FrameFitter::Requested(const QSize& size) const
+{
+    return size == m_requested || (m_maximised && (m_window.windowState() & Qt::WindowMaximized));
+}
+
+} // namespace sumstack::widgets

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+namespace sumstack::widgets {
+
+// Gives a top-level window the frame a layout asks for, title bar and border included, and
+// tells the resizes the window asked for itself from those of the user or the window
+// system. The window manager reports the frame only after the window appeared; once it
+// has, Refit makes the client area smaller so that the frame has the asked size.
+class FrameFitter {
+public:
+    explicit FrameFitter(QWidget& window);
+
+    // Moves the window's frame to frame.topLeft() and sizes the client area so that the
+    // frame has frame.size() with the margins known now.
+    void Place(const QRect& frame);
+    // Gives the asked frame a new width, keeping the client area's height.
+    void SetWidth(int width);
+    // Sizes the client area as asked, without a frame to keep.
+    void Resize(const QSize& clientSize);
+    // The window is to be maximised, or no longer: a maximised window keeps no frame.
+    void SetMaximised(bool maximised);
+
+    // Call on every resize, move and the first paint.
+    void Refit();
+    // Whether a resize to size is one the window asked for: the size it asked, or any
+    // size while it asked to be maximised and is.
+    bool Requested(const QSize& size) const;
+
+private:
+    QMargins Margins() const;
+
+    QWidget& m_window;
+    std::optional<QRect> m_wanted; // partial mode, normal state
+    QMargins m_fitted;
+    QSize m_requested;
+    bool m_maximised = false;
+};
+
+} // namespace sumstack::widgets

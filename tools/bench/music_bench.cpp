@@ -1,0 +1,147 @@
+// What the background music costs without a window: the time Open takes, the memory the
+// SoundFont adds, the processor time of rendering it in the audio callback, and how soon
+// Play and Stop change the output. The speaker runs on SDL's dummy driver (it paces itself
+// like a device and plays nothing) unless SDL_AUDIODRIVER says otherwise.
+//
+//   build/tools/bench/sumstack_music_bench [seconds] [Sumstack.mid]
+
+#include "play/audio/sdlspeaker.h"
+#include "play/audio/steadyclock.h"
+#include "play/audio/streamsource.h"
+#include "play/music/fluidmusic.h"
+#include "tools/bench/benchsupport.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace sumstack;
+using namespace std::chrono_literals;
+
+namespace {
+
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Stands between the speaker and the music and notes when the callback first renders
+// sound after a Play, and silence after a Stop.
+struct Watch final : audio::StreamSource {
+    music::FluidMusic* music = nullptr;
+    std::atomic<int64_t> firstSound { 0 };
+    std::atomic<int64_t> firstSilence { 0 };
+
+    bool MixInto(std::span<float> out) override
+    {
+        const bool sounding = music->MixInto(out);
+        std::atomic<int64_t>& mark = sounding ? firstSound : firstSilence;
+        int64_t none = 0;
+        mark.compare_exchange_strong(none, audio::SteadyNow());
+        return sounding;
+    }
+};
+
+double MsSince(int64_t start, int64_t end) { return double(end - start) / 1e6; }
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    const std::string file = argc > 2 ? argv[2] : music::MusicFileName;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    const double rssBefore = ResidentMiB();
+    audio::SdlSpeaker speaker;
+    const double rssSpeaker = ResidentMiB();
+    music::FluidMusic music(&speaker, file);
+    const int64_t openStart = audio::SteadyNow();
+    if (const auto error = music.Open()) {
+        std::fprintf(stderr, "%s\n", error->message.c_str());
+        return 1;
+    }
+    const double openMs = MsSince(openStart, audio::SteadyNow());
+    const double rssOpen = ResidentMiB();
+    Watch watch;
+    watch.music = &music;
+    speaker.SetSource(&watch);
+
+    std::printf("Background music on the %s speaker (%s)\n", speaker.IsOpen() ? "open" : "closed",
+        std::getenv("SDL_AUDIODRIVER"));
+    bench::PrintFigure("Open (file check, SoundFont, player), first", openMs, "ms");
+    std::vector<double> opens;
+    for (int i = 0; i < 9; ++i) {
+        music::FluidMusic again(nullptr, file);
+        const int64_t start = audio::SteadyNow();
+        (void)again.Open();
+        opens.push_back(MsSince(start, audio::SteadyNow()));
+    }
+    const bench::Summary open = bench::Summarise(opens);
+    bench::PrintFigure("Open, median of 9 more", open.median, "ms");
+    bench::PrintFigure("Open, slowest of 9 more", open.max, "ms");
+    bench::PrintFigure("resident memory before the speaker", rssBefore, "MiB");
+    bench::PrintFigure("resident memory added by the speaker", rssSpeaker - rssBefore, "MiB");
+    bench::PrintFigure("resident memory added by Open", rssOpen - rssSpeaker, "MiB");
+
+    // A tone after a long silence: the stream opens again, and the tone sounds at its usual
+    // latency after the call unless opening took longer, then at the first callback.
+    std::vector<double> wakes;
+    for (int i = 0; i < 9; ++i) {
+        std::this_thread::sleep_for(1200ms);
+        if (!speaker.Resting())
+            continue;
+        const int64_t before = speaker.RenderedSamples();
+        const int64_t call = audio::SteadyNow();
+        speaker.Program(1193);
+        while (speaker.RenderedSamples() == before)
+            std::this_thread::yield();
+        wakes.push_back(MsSince(call, audio::SteadyNow()));
+        speaker.Silence();
+    }
+    const double latencyMs = 1000.0 * double(speaker.LatencySamples()) / speaker.SampleRate();
+    const bench::Summary wake = bench::Summarise(wakes);
+    bench::PrintFigure(
+        "tone after silence: call to the first callback (median)", wake.median, "ms");
+    bench::PrintFigure("tone after silence: call to the first callback (max)", wake.max, "ms");
+    bench::PrintFigure(
+        "tone after silence: call to its first sample (max)", std::max(wake.max, latencyMs), "ms");
+
+    // Play from a resting stream, then a while of music, then Stop.
+    std::this_thread::sleep_for(1500ms);
+    const bool restedBefore = speaker.Resting();
+    const double cpuStart = bench::CpuSeconds();
+    const int64_t playAt = audio::SteadyNow();
+    music.Play();
+    const double playCallMs = MsSince(playAt, audio::SteadyNow());
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double cpu = bench::CpuSeconds() - cpuStart;
+    const double wall = MsSince(playAt, audio::SteadyNow()) / 1000.0;
+    const double rssPlaying = ResidentMiB();
+    watch.firstSilence.store(0);
+    const int64_t stopAt = audio::SteadyNow();
+    music.Stop();
+    const double stopCallMs = MsSince(stopAt, audio::SteadyNow());
+    std::this_thread::sleep_for(100ms);
+
+    bench::PrintFigure("stream rested before Play", restedBefore ? 1 : 0, "");
+    bench::PrintFigure("Play call", playCallMs, "ms");
+    bench::PrintFigure("Play to the first rendered music", MsSince(playAt, watch.firstSound), "ms");
+    bench::PrintFigure("Stop call", stopCallMs, "ms");
+    bench::PrintFigure(
+        "Stop to the first silent buffer", MsSince(stopAt, watch.firstSilence), "ms");
+    bench::PrintFigure(
+        "buffer length", 1000.0 * speaker.BufferSamples() / speaker.SampleRate(), "ms");
+    bench::PrintFigure("CPU over wall while the music plays", 100.0 * cpu / wall, "%");
+    bench::PrintFigure("resident memory while playing", rssPlaying, "MiB");
+    speaker.SetSource(nullptr);
+    return 0;
+}

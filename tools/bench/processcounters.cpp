@@ -1,0 +1,67 @@
+#include "tools/bench/processcounters.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace sumstack::bench {
+
+namespace {
+
+    int64_t ThreadSwitches(const std::filesystem::path& status)
+    {
+        std::ifstream in(status);
+        int64_t total = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0
+                || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(line.substr(line.find(':') + 1));
+        return total;
+    }
+
+} // namespace
+
+Counters ReadCounters()
+{
+    Counters c;
+    c.wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                 .count();
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    c.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const std::string self = std::to_string(syscall(SYS_gettid));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string id = task.path().filename();
+        if (id == self)
+            continue;
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        c.switches[name + "/" + id] = ThreadSwitches(task.path() / "status");
+    }
+    return c;
+}
+
+std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after)
+{
+    std::map<std::string, int64_t> delta;
+    for (const auto& [thread, n] : after.switches) {
+        const auto old = before.switches.find(thread);
+        const std::string name = thread.substr(0, thread.rfind('/'));
+        delta[name] += n - (old == before.switches.end() ? 0 : old->second);
+    }
+    return delta;
+}
+
+int64_t SwitchesBetween(const Counters& before, const Counters& after)
+{
+    int64_t total = 0;
+    for (const auto& [name, n] : SwitchesByThread(before, after))
+        total += n;
+    return total;
+}
+
+} // namespace sumstack::bench

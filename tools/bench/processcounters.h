@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace sumstack::bench {
+
+// The whole process's processor time and context switches, read from /proc/self.
+struct Counters {
+    double wall = 0; // steady clock, seconds
+    double cpu = 0; // user + system of every thread, seconds
+    // Voluntary plus involuntary switches of each thread, by "name/id".
+    std::map<std::string, int64_t> switches;
+};
+
+// Switches of the thread that reads are left out: it is the benchmark's own.
+Counters ReadCounters();
+int64_t SwitchesBetween(const Counters& before, const Counters& after);
+std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after);
+
+} // namespace sumstack::bench
