@@ -78,6 +78,9 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, dou
     f.open(QIODevice::WriteOnly);
     f.write(dataFile);
     f.close();
+    // The music is opened at start-up; without it the program stops.
+    QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+        folder.filePath("Sumstack.mid"));
     QProcess program;
     QProcessEnvironment env = x.Environment();
     env.insert("SDL_AUDIODRIVER", "dummy");
