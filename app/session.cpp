@@ -13,16 +13,55 @@
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "play/widgets/fonts.h"
+#include "play/widgets/programlook.h"
 #include "scores/datafile.h"
 #include "scores/window/highscorewindow.h"
+#include "ui/chooser/levelchooser.h"
+#include "ui/mainmenu/mainmenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 
 namespace sumstack::app {
+
+namespace {
+
+    // The main menu's jingles and beeps on the session's console.
+    class ConsoleSounds : public ui::MenuSounds {
+    public:
+        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device)
+            : m_console(console)
+            , m_device(device)
+        {
+        }
+        void Sound(uint16_t hz) override { m_console.Sound(hz); }
+        void BusyDelay(uint32_t ms) override { m_console.BusyDelay(ms); }
+        void NoSound() override { m_console.NoSound(); }
+        void SystemBeep() override { m_device.SystemBeep(); }
+
+    private:
+        engine::Console& m_console;
+        engine::ConsoleDevice& m_device;
+    };
+
+    void InstallLook()
+    {
+        if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            widgets::InstallProgramLook(*application);
+    }
+
+    void SetCaption(QPushButton* button, Caption caption)
+    {
+        if (caption)
+            button->setText(QString::fromUtf8(caption->data(), qsizetype(caption->size())));
+    }
+
+} // namespace
 
 // How long the start-up waits at most for the window system to put the splash up.
 constexpr uint32_t SplashMapWaitMs = 1000;
@@ -79,6 +118,7 @@ std::optional<std::string> Session::Load()
 std::optional<std::string> Session::CreateWindows()
 {
     widgets::InstallFontSubstitutions();
+    InstallLook();
     CreateMainMenu();
     CreateSplash();
     if (auto error = CreateHiddenWindows())
@@ -92,9 +132,24 @@ std::optional<std::string> Session::CreateWindows()
 void Session::BuildWindows()
 {
     widgets::InstallFontSubstitutions();
+    InstallLook();
+    CreateMainMenu();
     CreatePlayWindow();
+    CreateHighScoreWindow();
+    CreateLevelChooser();
+}
+
+void Session::CreateHighScoreWindow()
+{
     m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
     m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+}
+
+void Session::CreateLevelChooser()
+{
+    m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
+    m_chooser->SetMainMenu(m_mainMenu.get());
+    m_mainMenu->SetChooser(m_chooser.get());
 }
 
 void Session::CreatePlayWindow()
@@ -114,12 +169,17 @@ void Session::CreatePlayWindow()
             QTimer::singleShot(0, m_playWindow.get(), [this] { FinishShutDown(); });
     });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
-    m_playWindow->SetMainMenu(m_mainWindow);
+    m_playWindow->SetMainMenu(m_mainMenu.get());
+    m_playWindow->SetShowHook([this] { m_mainMenu->ResetBannerHint(); });
 }
 
 void Session::CreateMainMenu()
 {
-    // The main menu (ui::MainMenu) is created here and laid out with LayOutMainMenu.
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
+    // Closing the main window ends the message loop; the data file is written after it.
+    m_mainMenu->SetClosedHook([] { QCoreApplication::exit(0); });
+    m_mainMenu->LayOutMainMenu();
     Step("TForm1 created");
 }
 
@@ -156,12 +216,12 @@ std::optional<std::string> Session::CreateHiddenWindows()
     m_playWindow->hide();
     Step("Tplayform created");
 
-    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
-    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+    CreateHighScoreWindow();
     m_highScoreWindow->hide(); // its creation brought the splash to the front
     Step("TFormHS created");
 
-    // The level chooser (ui::LevelChooser) is created here.
+    CreateLevelChooser();
+    m_chooser->hide();
     Step("TKiesNivAdd created");
     return std::nullopt;
 }
@@ -185,6 +245,7 @@ void Session::MeasureStartUp()
 
 void Session::ShowStartDialog()
 {
+    m_mainMenu->show(); // the main window, visible behind the dialog
     m_startDialog->show();
     m_startDialog->raise();
     m_startDialog->activateWindow();
@@ -205,6 +266,7 @@ std::optional<std::string> Session::Save()
 int Session::Run()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallLook();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
     if (const auto error = Load()) {
         ShowFatalError(*error);
@@ -244,8 +306,7 @@ void Session::RequestShutDown()
 void Session::FinishShutDown()
 {
     CommitPendingHighScore();
-    if (m_mainWindow)
-        m_mainWindow->close();
+    m_mainMenu->close();
     QCoreApplication::exit(0);
 }
 
@@ -255,7 +316,12 @@ void Session::CommitPendingHighScore()
         m_highScoreWindow->CommitPendingEntry();
 }
 
-void Session::ShowLevelChooser() { }
+void Session::ShowLevelChooser()
+{
+    m_chooser->show();
+    m_chooser->raise();
+    m_chooser->activateWindow();
+}
 
 void Session::ShowPlayWindow()
 {
@@ -271,19 +337,16 @@ void Session::ShowInformation(int page)
 {
     if (m_shutDownRequested)
         return;
-    m_infoWindow->ShowInfoWindow(m_mainWindow ? m_mainWindow->frameGeometry() : QRect());
-    m_infoWindow->SelectPage(static_cast<info::InfoPage>(page));
+    m_infoWindow->ShowInfoWindow(m_mainMenu->frameGeometry());
+    if (page >= 1 && page <= 5) // 0: the page the window's own show selects
+        m_infoWindow->SelectPage(static_cast<info::InfoPage>(page));
 }
 
 void Session::BringMainMenuToFront()
 {
-    if (!m_mainWindow) {
-        // Until the main menu exists, the run ends where it would return to it.
-        RequestShutDown();
-        return;
-    }
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
+    m_mainMenu->show();
+    m_mainMenu->raise();
+    m_mainMenu->activateWindow();
 }
 
 void Session::BringSplashToFront()
@@ -301,41 +364,47 @@ void Session::HideSplash()
         m_splash->hide();
 }
 
-void Session::MainMenuSoundOff(Caption)
+void Session::MainMenuSoundOff(Caption soundButton)
 {
-    // The main menu's sound controls are switched off here (BitBtn6, BitBtn17, the items).
+    m_mainMenu->SoundButton()->setEnabled(false);
+    SetCaption(m_mainMenu->SoundButton(), soundButton);
+    m_mainMenu->MusicButton()->setEnabled(false);
+    m_mainMenu->SoundEffectOnItem()->setEnabled(false);
+    m_mainMenu->MusicOnItem()->setEnabled(false);
+    m_mainMenu->SoundEffectOnItem()->setChecked(false);
+    m_mainMenu->MusicOnItem()->setChecked(false);
+    m_mainMenu->SoundEffectsOffItem()->setChecked(true);
+    m_mainMenu->MusicOffItem()->setChecked(true);
 }
 
-void Session::MainMenuSoundOn(Caption, Caption)
+void Session::MainMenuSoundOn(Caption soundButton, Caption musicButton)
 {
-    // The main menu's sound controls are switched on again here.
+    m_mainMenu->SoundButton()->setEnabled(true);
+    m_mainMenu->MusicButton()->setEnabled(true);
+    m_mainMenu->SoundEffectOnItem()->setEnabled(true);
+    m_mainMenu->MusicOnItem()->setEnabled(true);
+    m_mainMenu->SoundEffectOnItem()->setChecked(true);
+    m_mainMenu->SoundEffectsOffItem()->setChecked(false);
+    m_mainMenu->MusicOffItem()->setChecked(true);
+    m_mainMenu->MusicOnItem()->setChecked(false);
+    SetCaption(m_mainMenu->SoundButton(), soundButton);
+    SetCaption(m_mainMenu->MusicButton(), musicButton);
 }
 
-void Session::HideMainMenu()
-{
-    if (m_mainWindow)
-        m_mainWindow->hide();
-}
+void Session::HideMainMenu() { m_mainMenu->hide(); }
 
-void Session::ShowMainMenu()
-{
-    if (m_mainWindow)
-        m_mainWindow->show();
-}
+void Session::ShowMainMenu() { m_mainMenu->show(); }
 
-void Session::LayOutMainMenu()
-{
-    // The main menu lays itself out here (LayOutMainMenu).
-}
+void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
 
+// LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
+// dialog asks for should the window system have placed the window otherwise.
 void Session::PlaceMainMenuPartial(const WindowRect& rect)
 {
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->setWindowFlag(Qt::FramelessWindowHint, false);
-    m_mainWindow->setWindowState(Qt::WindowNoState);
-    m_mainWindow->resize(rect.width, rect.height);
-    m_mainWindow->move(rect.left, rect.top);
+    m_mainMenu->setWindowState(Qt::WindowNoState);
+    const QRect outer = m_mainMenu->frameGeometry();
+    if (outer.topLeft() != QPoint(rect.left, rect.top))
+        m_mainMenu->move(rect.left, rect.top);
 }
 
 void Session::SetPlayWellPicture(int width, int height)
@@ -346,17 +415,7 @@ void Session::SetPlayWellPicture(int width, int height)
 
 void Session::LayOutScoresWindow() { m_highScoreWindow->LayOutScoresWindow(); }
 
-void Session::LayOutPlayWindow()
-{
-    m_playWindow->LayOutPlayWindow();
-    if (!m_mainWindow && !m_shutDownRequested) {
-        // Until the main menu exists, the dialog leads straight to one game of Adding from
-        // level 1; its end ends the run.
-        m_state.operation = Operation::Adding;
-        m_state.level = 1;
-        QTimer::singleShot(0, m_playWindow.get(), [this] { ShowPlayWindow(); });
-    }
-}
+void Session::LayOutPlayWindow() { m_playWindow->LayOutPlayWindow(); }
 
 void Session::DefaultBeep() { m_device.SystemBeep(); }
 

@@ -37,6 +37,12 @@ namespace sumstack::scores {
 class HighScoreWindow;
 }
 
+namespace sumstack::ui {
+class LevelChooser;
+class MainMenu;
+class MenuSounds;
+}
+
 namespace sumstack::app {
 
 class ShutDownSignals;
@@ -106,6 +112,8 @@ public:
     SplashWindow& Splash() { return *m_splash; }
     StartDialog& Dialog() { return *m_startDialog; }
     info::InfoWindow& Info() { return *m_infoWindow; }
+    ui::MainMenu& Menu() { return *m_mainMenu; }
+    ui::LevelChooser& Chooser() { return *m_chooser; }
     scores::HighScoreWindow& HighScores() { return *m_highScoreWindow; }
 
     // Navigator
@@ -135,6 +143,8 @@ private:
     void CreateSplash();
     std::optional<std::string> CreateHiddenWindows();
     void CreatePlayWindow();
+    void CreateHighScoreWindow();
+    void CreateLevelChooser();
     void CreateStartDialog();
     void MeasureStartUp();
     void ShowStartDialog();
@@ -154,14 +164,15 @@ private:
     engine::Random m_random;
     std::function<void(std::string_view)> m_stepHook;
 
-    // The main menu, the application's main window; null until the menu work lands.
-    QWidget* m_mainWindow = nullptr;
+    std::unique_ptr<ui::MenuSounds> m_menuSounds;
+    std::unique_ptr<ui::MainMenu> m_mainMenu; // the application's main window
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<info::InfoWindow> m_infoWindow;
     std::unique_ptr<play::PlayWindow> m_playWindow;
     std::unique_ptr<engine::WellRenderer> m_renderer;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<scores::HighScoreWindow> m_highScoreWindow;
+    std::unique_ptr<ui::LevelChooser> m_chooser;
     std::unique_ptr<StartDialog> m_startDialog;
     std::unique_ptr<ShutDownSignals> m_signals;
 

@@ -12,7 +12,7 @@ build=${SUMSTACK_BUILD:-$root/build}
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libsdl2-dev
     libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev

@@ -181,7 +181,8 @@ bool StartDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty()) {
+        // Alt with a letter presses a button by its accelerator; it types nothing.
+        if (!key->text().isEmpty() && !(key->modifiers() & Qt::AltModifier)) {
             FormKeyPress(key->text());
             return true;
         }

@@ -1,4 +1,5 @@
 #include "tests/app/programfixture.h"
+#include "tests/support/menupath.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
+namespace t = sumstack::testing;
+
 namespace {
 
 using namespace sumstack::testing;
 
 struct AppFixture : ProgramFixture {
-    // The game over, the high-score window opens; Enter leaves it and, with no main menu
-    // to return to, ends the program. A game that made the list asks whether to leave
-    // without a name; Enter answers Yes.
+    // The game over, the high-score window opens; Enter leaves it for the main menu. A
+    // game that made the list asks first whether to leave without a name; Enter answers
+    // Yes.
     void LeaveHighScores()
     {
         const QString scores = WaitForShown("Sumstack 3.1 High Scores");
@@ -23,8 +26,21 @@ struct AppFixture : ProgramFixture {
         x.Tool("xdotool", { "windowactivate", "--sync", scores });
         ASSERT_TRUE(WaitForActive(scores));
         x.Tool("xdotool", { "key", "--window", scores, "Return" });
-        for (int answer = 0; answer < 3 && !program.waitForFinished(2000); ++answer)
+        for (int answer = 0; answer < 3; ++answer) {
+            QThread::msleep(700);
+            if (WaitForShown("Sumstack 3.1 High Scores", 0).isEmpty())
+                return;
             x.Tool("xdotool", { "key", "--window", ActiveWindow(), "Return" });
+        }
+    }
+
+    // After a game the main menu is in front again; closing it ends the program.
+    void CloseMainMenu()
+    {
+        const QString menu = WaitForShown(t::MainMenuTitle);
+        ASSERT_FALSE(menu.isEmpty());
+        ASSERT_TRUE(t::WaitForActive(x, menu)) << "the main menu did not come to the front";
+        t::Keys(x, { "alt+F4" });
     }
 
     // Waits for the error box, reads nothing from it but its existence, and dismisses it.
@@ -93,8 +109,7 @@ TEST_F(AppFixture, normalRunSavesTheDataFile)
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    PassStartDialog();
-    const QString window = WaitForShown("Sumstack 3.1 Play         ");
+    const QString window = PlayFromStart(1);
     ASSERT_FALSE(window.isEmpty());
     // The title the window manager shows is the game's own, with nothing appended.
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
@@ -103,7 +118,8 @@ TEST_F(AppFixture, normalRunSavesTheDataFile)
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--window", window, "Left", "Right", "Down", "x" });
     LeaveHighScores();
-    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+    CloseMainMenu();
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
     QFile f(folder.filePath("sumstack.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -141,8 +157,7 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    PassStartDialog();
-    const QString window = WaitForShown("Sumstack 3.1 Play         ");
+    const QString window = PlayFromStart(1);
     ASSERT_FALSE(window.isEmpty());
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(500);
@@ -164,7 +179,8 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
     LeaveHighScores();
-    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+    CloseMainMenu();
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

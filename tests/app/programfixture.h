@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QByteArray>
@@ -31,7 +32,6 @@ inline QByteArray DefaultDataFile()
 }
 
 inline const QString DialogTitle = QStringLiteral("    Sumstack v. 3.12");
-inline const QString PlayTitle = QStringLiteral("Sumstack 3.1 Play         ");
 
 // Counts the times a file in a folder is written: renamed into place (the safe way of
 // replacing a file) or changed where it is. Opening it for reading and writing alone does
@@ -151,15 +151,20 @@ struct ProgramFixture : ::testing::Test {
     // Leaves the start-up dialog with a typed character.
     void PassStartDialog()
     {
-        const QString dialog = WaitForDialog();
-        x.Tool("xdotool", { "key", "--window", dialog, "Return" });
+        WaitForDialog();
+        // Typed through the server as the later keys are: a key sent to a window and the
+        // same key typed later must not meet in the program's keyboard state.
+        Keys(x, { "Return" });
     }
 
-    // Waits for the play window, activates it and waits until it is the active one.
-    QString WaitForPlayWindow()
+    // From the start: the dialog left with a key, then Game, Adding, the level typed in
+    // the chooser and Enter; the play window, active, or an empty string.
+    QString PlayFromStart(int level)
     {
-        const QString window = WaitForShown(PlayTitle);
-        EXPECT_FALSE(window.isEmpty()) << "no play window";
+        PassStartDialog();
+        QString failure;
+        const QString window = PlayFromMainMenu(x, level, &failure);
+        EXPECT_FALSE(window.isEmpty()) << failure.toStdString();
         if (window.isEmpty())
             return window;
         x.Tool("xdotool", { "windowactivate", "--sync", window });

@@ -268,6 +268,16 @@ TEST_F(DialogFixture, typedCharactersCloseButArrowsAndShiftDoNot)
     }
 }
 
+// Alt and a letter is a button's accelerator, not a typed character (the journey under
+// Xvfb presses "Enla&rge screen" with it).
+TEST_F(DialogFixture, anAcceleratorLeavesTheDialogOpen)
+{
+    Open(Language::English, ScreenMode::Partial);
+    QTest::keyClick(dialog->BitBtn2(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_FALSE(dialog->Closed());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(DialogFixture, proceedClosesOnceAndDeactivationLaterChangesNothing)
 {
     Open(Language::English, ScreenMode::Partial);

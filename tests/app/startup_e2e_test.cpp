@@ -73,8 +73,8 @@ TEST_F(StartUpJourney, theSplashIsOnTheScreenDuringStartUp)
     EXPECT_TRUE(seen) << "no screenshot showed the splash before the dialog came";
 }
 
-// The dialog stands in front, active, with its title; arrows and Shift leave it open, a
-// typed letter closes it and the program goes on.
+// The dialog stands in front of the main menu, active, with its title; arrows and Shift
+// leave it open, a typed letter closes it and the main menu is the player's window.
 TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
 {
     WriteCounter writes(folder.path());
@@ -85,9 +85,18 @@ TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
     ASSERT_FALSE(dialog.isEmpty());
     EXPECT_EQ(x.Tool("xprop", { "-id", dialog, "_NET_WM_NAME" }).trimmed(),
         "_NET_WM_NAME(UTF8_STRING) = \"    Sumstack v. 3.12\"");
-    const QString stacking = x.Tool("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" });
-    const QString top = stacking.section(' ', -1).trimmed(); // the last one is on top
-    EXPECT_EQ(top.toULongLong(nullptr, 16), dialog.toULongLong()) << stacking.toStdString();
+    const QString menu = WaitForShown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty()) << "the main menu stands behind the dialog";
+    // The stacking list runs from bottom to top: the dialog last, the main menu below it.
+    const QStringList stacking = x.Tool("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" })
+                                     .section('#', 1)
+                                     .split(',', Qt::SkipEmptyParts);
+    QList<qulonglong> order;
+    for (const QString& id : stacking)
+        order << id.trimmed().toULongLong(nullptr, 16);
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.last(), dialog.toULongLong()) << "the dialog is not on top";
+    EXPECT_TRUE(order.contains(menu.toULongLong()));
 
     x.Tool("xdotool", { "key", "--window", dialog, "Left", "Right", "Down", "Shift_L" });
     QThread::msleep(300);
@@ -96,8 +105,7 @@ TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
             .isEmpty())
         << "keys that type nothing must leave the dialog open";
     x.Tool("xdotool", { "key", "--window", dialog, "a" });
-    const QString play = WaitForPlayWindow();
-    EXPECT_FALSE(play.isEmpty());
+    EXPECT_TRUE(WaitForActive(menu)) << "the main menu is the window after the dialog";
     EXPECT_TRUE(x.Tool("xdotool", { "search", "--onlyvisible", "--name", "^    Sumstack v. 3.12$" })
                     .isEmpty());
     EXPECT_EQ(writes.Writes("sumstack.dat"), 0) << "nothing is written before the end";
@@ -107,14 +115,77 @@ TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
     ExpectSavedOnce(writes);
 }
 
+// A new player's way through the program: the dialog, the whole screen, a game of Adding
+// from level 2, the high scores, the rules of multiplying and dividing, and the end.
+TEST_F(StartUpJourney, aFirstRunFromTheDialogToTheEnd)
+{
+    WriteCounter writes(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString dialog = WaitForDialog();
+    const QString menu = WaitForShown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty());
+
+    Keys(x, { "alt+r" }); // "Enla&rge screen"
+    QElapsedTimer clock;
+    clock.start();
+    QString geometry;
+    while (clock.elapsed() < 10000
+        && !(geometry = x.Tool("xwininfo", { "-id", menu })).contains("-geometry 1024x768+0+0"))
+        QThread::msleep(100);
+    EXPECT_TRUE(geometry.contains("-geometry 1024x768+0+0")) << geometry.toStdString();
+    EXPECT_FALSE(WaitForShown(DialogTitle, 0).isEmpty()) << "the dialog stays after the switch";
+    ASSERT_TRUE(Activate(x, dialog));
+    Keys(x, { "Return" }); // Proceed
+    ASSERT_TRUE(WaitForActive(menu));
+    EXPECT_TRUE(WaitForShown(DialogTitle, 0).isEmpty());
+
+    QString failure;
+    const QString play = PlayFromMainMenu(x, 2, &failure);
+    ASSERT_FALSE(play.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(Activate(x, play));
+    QThread::msleep(300);
+    Keys(x, { "Left", "Down" });
+    QThread::msleep(1200);
+    Keys(x, { "Escape" });
+    const QString scores = WaitForShown("Sumstack 3.1 High Scores");
+    ASSERT_FALSE(scores.isEmpty()) << "no high-score window after the game";
+    ASSERT_TRUE(Activate(x, scores));
+    Keys(x, { "Return" });
+    for (int answer = 0; answer < 3 && !WaitForShown("Sumstack 3.1 High Scores", 0).isEmpty();
+         ++answer) {
+        QThread::msleep(700); // a new row asks whether to leave without a name: Yes
+        Keys(x, { "Return" });
+    }
+    ASSERT_TRUE(WaitForActive(menu)) << "the main menu comes back after the high scores";
+
+    Keys(x, { "alt+i" });
+    QThread::msleep(400);
+    Keys(x, { "n" }); // "Game I&nstructions x :"
+    const QString info = WaitForShown("Sumstack 3.1 Info", 10000);
+    ASSERT_FALSE(info.isEmpty()) << "the information window did not open";
+    ASSERT_TRUE(WaitForActive(info));
+    Keys(x, { "Escape" });
+    clock.restart();
+    while (clock.elapsed() < 5000 && !WaitForShown("Sumstack 3.1 Info", 0).isEmpty())
+        QThread::msleep(100);
+    EXPECT_TRUE(WaitForShown("Sumstack 3.1 Info", 0).isEmpty()) << "Escape closes it";
+
+    ASSERT_TRUE(Activate(x, menu));
+    Keys(x, { "alt+F4" });
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    ExpectSavedOnce(writes);
+    EXPECT_EQ(ReadFile(folder.filePath("sumstack.dat"))[1], char(1)) << "full screen is kept";
+}
+
 // SIGTERM in the middle of a game ends it as Exit would; a second signal changes nothing.
 TEST_F(StartUpJourney, sigtermDuringAGameSavesOnceAndExitsZero)
 {
     WriteCounter writes(folder.path());
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    PassStartDialog();
-    const QString play = WaitForPlayWindow();
+    const QString play = PlayFromStart(1);
     ASSERT_FALSE(play.isEmpty());
     x.Tool("xdotool", { "key", "--window", play, "Left", "Down" });
     QThread::msleep(800);

@@ -148,8 +148,9 @@ TEST_F(StartUpFixture, windowsAreCreatedInOrderBehindTheSplash)
         "TForm2 created (splash visible)",
         "splash in front",
         "Tplayform created (splash visible)",
-        "splash in front",
+        "splash in front", // the high-score window's own creation brings it
         "TFormHS created (splash visible)",
+        "splash in front", // and the level chooser's
         "TKiesNivAdd created (splash visible)",
         "TForm3 created (splash visible)",
         "TForm3 shown",

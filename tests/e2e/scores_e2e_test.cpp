@@ -2,6 +2,7 @@
 // keys, the high-score window that follows it, a name with a non-ASCII letter typed as a
 // keyboard types it, and the data file afterwards, byte for byte.
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QElapsedTimer>
@@ -128,14 +129,14 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
         if (!program.waitForStarted())
             return {};
-        // The start-up dialog comes first; a typed character leads on.
+        // The start-up dialog comes first; a typed character leads on. Typed as the later
+        // keys are (not sent to the window): the two ways of sending the same key must not
+        // meet in the program's keyboard state.
         const QString dialog = WaitForShown(QStringLiteral("    Sumstack v. 3.12"), 20000);
         if (dialog.isEmpty() || !WaitActive(dialog))
             return {};
-        // Typed as the later keys are (not sent to the window): the two ways of sending the
-        // same key must not meet in the program's keyboard state.
         x.Tool("xdotool", { "key", "Return" });
-        const QString play = WaitForShown(PlayTitle, 20000);
+        const QString play = sumstack::testing::PlayFromMainMenu(x, 1);
         if (play.isEmpty())
             return {};
         x.Tool("xdotool", { "windowactivate", "--sync", play });
@@ -168,6 +169,10 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
         // while the program takes in the restored map can be lost.
         QThread::msleep(300);
         x.Tool("xdotool", { "key", "Return" });
+        // Leaving the high-score window brings the main menu back; closing it ends the run.
+        const QString menu = x.WaitForWindow(sumstack::testing::MainMenuTitle);
+        ASSERT_TRUE(!menu.isEmpty() && sumstack::testing::WaitForActive(x, menu));
+        sumstack::testing::Keys(x, { "alt+F4" });
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitCode(), 0);
         const QByteArray saved = DataFile();

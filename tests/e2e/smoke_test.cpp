@@ -1,7 +1,8 @@
-// The real program under Xvfb with a window manager: its play window appears, takes a few
-// keys and closes, and the program ends normally. It runs in a copy of the run folder so
-// the run folder itself never changes.
+// The real program under Xvfb with a window manager: reached from its main menu, the play
+// window appears, takes a few keys and closes, and the program ends normally. It runs in
+// a copy of the run folder so the run folder itself never changes.
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 
 #include <QDir>
@@ -54,14 +55,15 @@ TEST(SumstackSmokeTest, playWindowTakesKeysAndClosesAndTheProgramEnds)
     program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
     ASSERT_TRUE(program.waitForStarted());
 
-    // The start-up dialog comes first; any typed character leads on.
+    // The start-up dialog comes first; any typed character leads on to the main menu.
     const QString dialog = x.WaitForWindow("    Sumstack v. 3.12", 20000);
     ASSERT_FALSE(dialog.isEmpty()) << "the start-up dialog did not appear";
-    x.Tool("xdotool", { "windowactivate", "--sync", dialog });
-    x.Tool("xdotool", { "key", "--window", dialog, "Return" });
+    ASSERT_TRUE(sumstack::testing::Activate(x, dialog));
+    sumstack::testing::Keys(x, { "Return" });
 
-    const QString window = x.WaitForWindow("Sumstack 3.1 Play         ", 20000);
-    ASSERT_FALSE(window.isEmpty()) << "the play window did not appear";
+    QString failure;
+    const QString window = sumstack::testing::PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
     x.Tool("xdotool", { "windowactivate", "--sync", window });
     QThread::msleep(300);
     x.Tool("xdotool", { "key", "--delay", "80", "Left", "Right", "Right", "p", "p", "Down" });

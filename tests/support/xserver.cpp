@@ -9,7 +9,7 @@
 
 namespace sumstack::testing {
 
-XServer::XServer(bool windowManager, bool framebuffer)
+XServer::XServer(bool windowManager, bool framebuffer, QSize screen)
     : m_keepsFramebuffer(framebuffer)
 {
     // Xvfb picks a free display itself and writes its number to the descriptor.
@@ -20,7 +20,8 @@ XServer::XServer(bool windowManager, bool framebuffer)
     }
     m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_xvfb.setChildProcessModifier([fd = fds[0]] { close(fd); });
-    QStringList arguments { "-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24",
+    const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    QStringList arguments { "-displayfd", QString::number(fds[1]), "-screen", "0", size,
         "-nolisten", "tcp", "-noreset" };
     if (framebuffer)
         arguments << "-fbdir" << m_framebuffer.path();

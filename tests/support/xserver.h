@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@ namespace sumstack::testing {
 class XServer {
 public:
     // framebuffer: the screen is also kept as a file, so Screenshot() can read it.
-    explicit XServer(bool windowManager = false, bool framebuffer = false);
+    // screen: the screen's size in pixels.
+    explicit XServer(
+        bool windowManager = false, bool framebuffer = false, QSize screen = QSize(1024, 768));
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

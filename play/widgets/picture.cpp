@@ -1,0 +1,79 @@
+#include "play/widgets/picture.h"
+
+#include <QIconEngine>
+#include <QPainter>
+
+namespace sumstack::widgets {
+
+namespace {
+
+    class PaintedIconEngine : public QIconEngine {
+    public:
+        explicit PaintedIconEngine(PictureFunction picture)
+            : m_picture(std::move(picture))
+        {
+        }
+
+        void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+        {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            if (mode == QIcon::Disabled)
+                painter->setOpacity(0.45);
+            m_picture(*painter, QRectF(rect));
+            painter->restore();
+        }
+
+        QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return scaledPixmap(size, mode, state, 1.0);
+        }
+
+        QPixmap scaledPixmap(
+            const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+        {
+            QPixmap pixmap(size * scale);
+            pixmap.setDevicePixelRatio(scale);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+            return pixmap;
+        }
+
+        QIconEngine* clone() const override { return new PaintedIconEngine(m_picture); }
+
+    private:
+        PictureFunction m_picture;
+    };
+
+} // namespace
+
+PictureView::PictureView(QWidget* parent, const QString& name, PictureFunction picture)
+    : QWidget(parent)
+    , m_picture(std::move(picture))
+{
+    setObjectName(name);
+}
+
+void PictureView::SetPicture(PictureFunction picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    m_picture(painter, QRectF(rect()));
+}
+
+QIcon PaintedIcon(PictureFunction picture)
+{
+    return QIcon(new PaintedIconEngine(std::move(picture)));
+}
+
+} // namespace sumstack::widgets

@@ -1,0 +1,202 @@
+#include "play/widgets/programlook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void InitLookResources() { Q_INIT_RESOURCE(programlook); }
+
+namespace sumstack::widgets {
+
+namespace {
+
+    const QColor Face(0xE6, 0xE2, 0xD8);
+    const QColor FaceHover(0xFF, 0xF3, 0xB8);
+    const QColor FacePressed(0xCC, 0xC7, 0xBA);
+    const QColor Navy(0x00, 0x00, 0x80);
+    const QColor Outline(0x1C, 0x1C, 0x50);
+    const QColor Shadow(0x80, 0x7C, 0x74);
+    const QColor Hint(0xFF, 0xFF, 0xDD);
+
+    // The room the window manager's title bar needs beside the title: its buttons and
+    // margins.
+    constexpr int TitleBarExtra = 150;
+    const char* const Widened = "sumstackWidened";
+
+    void DrawButtonPanel(const QStyleOption& option, QPainter& painter, bool isDefault)
+    {
+        const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+        const bool hover
+            = (option.state & QStyle::State_MouseOver) && (option.state & QStyle::State_Enabled);
+        const QRectF outer = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor face = pressed ? FacePressed : hover ? FaceHover : Face;
+        if (!(option.state & QStyle::State_Enabled))
+            face = face.darker(108);
+        QLinearGradient fill(outer.topLeft(), outer.bottomLeft());
+        fill.setColorAt(0, pressed ? face : face.lighter(112));
+        fill.setColorAt(1, pressed ? face.lighter(104) : face.darker(106));
+        painter.setPen(QPen(isDefault ? Navy : Outline, isDefault ? 1.6 : 1.0));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(outer, 3, 3);
+        // The bevel: light along the top and left, shadow along the bottom and right,
+        // swapped while the button is held down.
+        const QRectF inner = outer.adjusted(1.5, 1.5, -1.5, -1.5);
+        const QColor light = pressed ? Shadow : QColor(Qt::white);
+        const QColor dark = pressed ? QColor(Qt::white) : Shadow;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(light, 1.2));
+        painter.drawLine(inner.bottomLeft(), inner.topLeft());
+        painter.drawLine(inner.topLeft(), inner.topRight());
+        painter.setPen(QPen(dark, 1.2));
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+        painter.drawLine(inner.bottomRight(), inner.bottomLeft());
+        painter.restore();
+    }
+
+} // namespace
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+QPalette ProgramStyle::standardPalette() const
+{
+    QPalette p = baseStyle()->standardPalette();
+    p.setColor(QPalette::Window, QColor(0xEE, 0xEB, 0xE4));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Button, Face);
+    p.setColor(QPalette::ButtonText, Navy);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Highlight, Navy);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, Hint);
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Dark, Shadow);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x98));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractButton*>(widget))
+        widget->setAttribute(Qt::WA_Hover);
+    if (qobject_cast<QMessageBox*>(widget))
+        widget->installEventFilter(this);
+}
+
+void ProgramStyle::unpolish(QWidget* widget)
+{
+    if (qobject_cast<QMessageBox*>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    // A message box sizes itself for its text alone; a short text under a long title got
+    // a box so narrow that the title was cut. It is widened just before it sizes itself.
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show && !box->property(Widened).toBool()) {
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+            box->setProperty(Widened, true);
+            const int width = MessageBoxWidthFor(box->windowTitle(), box->font());
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_PanelButtonCommand) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
+        DrawButtonPanel(*option, *painter, isDefault);
+        return;
+    }
+    if (element == PE_FrameFocusRect) {
+        painter->save();
+        QPen pen(Navy, 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int ProgramStyle::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical)
+        return 1; // the face moves under the finger
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+    QStyleHintReturn* returnData) const
+{
+    if (hint == SH_UnderlineShortcut)
+        return 1; // accelerators are always shown underlined
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon ProgramIcon()
+{
+    static const QIcon icon = [] {
+        QSvgRenderer renderer(QStringLiteral(":/sumstack/sumstack-icon.svg"));
+        QIcon result;
+        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            result.addPixmap(pixmap);
+        }
+        return result;
+    }();
+    return icon;
+}
+
+void InstallProgramLook(QApplication& application)
+{
+    InitLookResources();
+    if (!qobject_cast<ProgramStyle*>(QApplication::style())) {
+        auto* style = new ProgramStyle;
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+    application.setWindowIcon(ProgramIcon());
+}
+
+int MessageBoxWidthFor(const QString& title, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + TitleBarExtra;
+}
+
+} // namespace sumstack::widgets
