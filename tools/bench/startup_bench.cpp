@@ -66,8 +66,10 @@ struct Run {
 };
 
 struct IdleCpu {
-    double process = 0; // percent of one core
+    double process = 0; // percent of one core, at the dialog
     double mainThread = 0;
+    double menuProcess = 0; // at the main menu after the dialog
+    double menuMainThread = 0;
 };
 
 Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, double idleSeconds,
@@ -121,6 +123,14 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, dou
     x.Tool("xdotool", { "keyup", "--window", dialog, "a" });
     while (clock.elapsed() < 30000 && Dialog(x.Screenshot())) { }
     run.closedMs = (clock.nsecsElapsed() - keyAt) / 1e6;
+    if (idleCpu) {
+        QThread::msleep(500);
+        const qint64 pid = program.processId();
+        const double before = ProcessCpu(pid), mainBefore = ProcessCpu(pid, pid);
+        QThread::msleep(static_cast<unsigned long>(idleSeconds * 1000));
+        idleCpu->menuProcess = (ProcessCpu(pid) - before) / idleSeconds * 100.0;
+        idleCpu->menuMainThread = (ProcessCpu(pid, pid) - mainBefore) / idleSeconds * 100.0;
+    }
     program.terminate();
     program.waitForFinished(10000);
     return run;
@@ -173,5 +183,8 @@ int main(int argc, char* argv[])
     print("PSS with the dialog shown", pss, "MiB");
     PrintFigure("CPU idle at the dialog over 20 s, process", idleCpu.process, "%");
     PrintFigure("CPU idle at the dialog over 20 s, main thread", idleCpu.mainThread, "%");
+    PrintFigure("CPU idle at the main menu over 20 s, process", idleCpu.menuProcess, "%");
+    PrintFigure(
+        "CPU idle at the main menu over 20 s, main thread", idleCpu.menuMainThread, "%");
     return 0;
 }
