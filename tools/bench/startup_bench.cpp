@@ -184,7 +184,6 @@ int main(int argc, char* argv[])
     PrintFigure("CPU idle at the dialog over 20 s, process", idleCpu.process, "%");
     PrintFigure("CPU idle at the dialog over 20 s, main thread", idleCpu.mainThread, "%");
     PrintFigure("CPU idle at the main menu over 20 s, process", idleCpu.menuProcess, "%");
-    PrintFigure(
-        "CPU idle at the main menu over 20 s, main thread", idleCpu.menuMainThread, "%");
+    PrintFigure("CPU idle at the main menu over 20 s, main thread", idleCpu.menuMainThread, "%");
     return 0;
 }
