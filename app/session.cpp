@@ -1,32 +1,35 @@
 #include "app/session.h"
 
+#include "app/shutdownsignals.h"
+#include "app/splash/splashwindow.h"
+#include "app/startdialog/startdialog.h"
+#include "app/startuptime.h"
 #include "engine/game/game.h"
-#include "play/widgets/fonts.h"
 #include "engine/render/wellrenderer.h"
+#include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/console/qtconsole.h"
+#include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
+#include "play/widgets/fonts.h"
 #include "play/widgets/programlook.h"
 #include "scores/datafile.h"
+#include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
-#include "scores/window/highscorewindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
 
 namespace sumstack::app {
 
 namespace {
-
-    ScreenClass MeasureScreen()
-    {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize size = screen ? screen->size() : QSize(800, 600);
-        return SnapScreenClass(size.width(), size.height());
-    }
 
     // The main menu's jingles and beeps on the session's console.
     class ConsoleSounds : public ui::MenuSounds {
@@ -52,28 +55,47 @@ namespace {
             widgets::InstallProgramLook(*application);
     }
 
+    void SetCaption(QPushButton* button, Caption caption)
+    {
+        if (caption)
+            button->setText(QString::fromUtf8(caption->data(), qsizetype(caption->size())));
+    }
+
 } // namespace
+
+// How long the start-up waits at most for the window system to put the splash up.
+constexpr uint32_t SplashMapWaitMs = 1000;
 
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
     QtConsole console { speaker };
+    std::unique_ptr<music::FluidMusic> music = music::MakeBackgroundMusic(&speaker);
 };
 
 Session::Session(engine::ConsoleDevice* device)
-    : Session(Devices { device, nullptr, {} })
+    : Session(Devices { device, nullptr, {}, {} })
 {
 }
 
 Session::Session(Devices devices)
     : m_real(devices.console ? nullptr : std::make_unique<RealDevices>())
     , m_device(devices.console ? *devices.console : m_real->console)
-    , m_music(devices.music ? *devices.music : m_silence)
+    , m_music(devices.music ? *devices.music
+              : m_real      ? static_cast<engine::Music&>(*m_real->music)
+                            : m_silence)
     , m_wrapCanvas(std::move(devices.canvas))
+    , m_screenSize(devices.screen)
     , m_console(m_state, m_device)
 {
 }
 
 Session::~Session() = default;
+
+void Session::Step(std::string_view step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
 
 std::optional<std::string> Session::Load()
 {
@@ -82,31 +104,56 @@ std::optional<std::string> Session::Load()
     if (const auto error = scores::LoadDataFile(m_state, m_book))
         return error->message;
     scores::ValidateSettings(m_state);
-    m_state.screenClass = MeasureScreen();
+    QSize screen = m_screenSize.value_or(QSize(800, 600));
+    if (!m_screenSize)
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screen = primary->size();
+    m_state.screenClass = SnapScreenClass(screen.width(), screen.height());
     m_state.musicOn = 0;
     m_state.soundEffectsOn = 1;
+    QCoreApplication::setApplicationName(QStringLiteral("Sumstack"));
     return std::nullopt;
 }
 
-void Session::CreateWindows()
+std::optional<std::string> Session::CreateWindows()
 {
-    BuildWindows();
-    // Until the start-up dialog exists the main menu opens directly.
-    m_mainMenu->LayOutMainMenu();
-    m_mainMenu->show();
-    m_mainMenu->raise();
-    m_mainMenu->activateWindow();
+    widgets::InstallFontSubstitutions();
+    InstallLook();
+    CreateMainMenu();
+    CreateSplash();
+    if (auto error = CreateHiddenWindows())
+        return error;
+    CreateStartDialog();
+    MeasureStartUp();
+    ShowStartDialog();
+    return std::nullopt;
 }
 
 void Session::BuildWindows()
 {
     widgets::InstallFontSubstitutions();
     InstallLook();
-    // The windows in their start-up order: the main menu first, the level chooser last.
-    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
-    m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
-    m_mainMenu->SetClosedHook([] { QCoreApplication::quit(); });
+    CreateMainMenu();
+    CreatePlayWindow();
+    CreateHighScoreWindow();
+    CreateLevelChooser();
+}
 
+void Session::CreateHighScoreWindow()
+{
+    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+}
+
+void Session::CreateLevelChooser()
+{
+    m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
+    m_chooser->SetMainMenu(m_mainMenu.get());
+    m_mainMenu->SetChooser(m_chooser.get());
+}
+
+void Session::CreatePlayWindow()
+{
     m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
     engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
     engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
@@ -116,20 +163,101 @@ void Session::BuildWindows()
     m_engine = std::make_unique<engine::Engine>(
         engine::Engine { m_state, m_console, *m_renderer, m_random, panels, m_music });
     m_console.SetFocusHook([this] { m_playWindow->FocusHolder(); });
-    m_playWindow->SetGameRunner([this] { engine::RunGame(*m_engine); });
+    m_playWindow->SetGameRunner([this] {
+        engine::RunGame(*m_engine);
+        if (m_shutDownRequested) // the game ended for the shut-down: finish it from the loop
+            QTimer::singleShot(0, m_playWindow.get(), [this] { FinishShutDown(); });
+    });
     m_playWindow->SetHighScoreHook([this] { ShowHighScores(); });
     m_playWindow->SetMainMenu(m_mainMenu.get());
     m_playWindow->SetShowHook([this] { m_mainMenu->ResetBannerHint(); });
-    m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
-    m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
+}
 
-    m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
-    m_chooser->SetMainMenu(m_mainMenu.get());
-    m_mainMenu->SetChooser(m_chooser.get());
+void Session::CreateMainMenu()
+{
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
+    // Closing the main window ends the message loop; the data file is written after it.
+    m_mainMenu->SetClosedHook([] { QCoreApplication::exit(0); });
+    m_mainMenu->LayOutMainMenu();
+    Step("TForm1 created");
+}
+
+void Session::CreateSplash()
+{
+    m_splash = std::make_unique<SplashWindow>(m_state);
+    Step("TForm5 created");
+    m_splash->Prepare();
+    m_splash->show();
+    // The other windows are built only once the splash is on the screen: the window
+    // system takes a moment to map it, and a paint before that would be lost.
+    const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
+    while (!m_splash->Exposed() && static_cast<int32_t>(m_device.TickCount() - deadline) < 0)
+        m_console.PumpDelay(5);
+    m_splash->repaint();
+    m_console.PumpDelay(1);
+    Step("splash shown");
+}
+
+std::optional<std::string> Session::CreateHiddenWindows()
+{
+    m_infoWindow = std::make_unique<info::InfoWindow>(m_state);
+    BringSplashToFront();
+    m_infoWindow->hide();
+    Step("TForm2 created");
+
+    CreatePlayWindow();
+    // The play window opens the background music as it is made; without it the program
+    // cannot go on.
+    if (m_real)
+        if (const auto error = m_real->music->Open())
+            return error->message;
+    BringSplashToFront();
+    m_playWindow->hide();
+    Step("Tplayform created");
+
+    CreateHighScoreWindow();
+    m_highScoreWindow->hide(); // its creation brought the splash to the front
+    Step("TFormHS created");
+
+    CreateLevelChooser();
+    m_chooser->hide();
+    Step("TKiesNivAdd created");
+    return std::nullopt;
+}
+
+void Session::CreateStartDialog()
+{
+    m_startDialog = std::make_unique<StartDialog>(m_state, *this);
+    m_startDialog->Place();
+    Step("TForm3 created");
+}
+
+void Session::MeasureStartUp()
+{
+    m_state.slowMachine = 0;
+    m_state.startUpClockEnd = m_console.GetTime();
+    if (StartUpSeconds(m_state.startUpClockStart, m_state.startUpClockEnd) >= SlowStartSeconds) {
+        m_state.slowMachine = 1;
+        m_startDialog->ShowNotice(TextFor(SlowStartNotice, m_state.language));
+    }
+}
+
+void Session::ShowStartDialog()
+{
+    m_mainMenu->show(); // the main window, visible behind the dialog
+    m_startDialog->show();
+    m_startDialog->raise();
+    m_startDialog->activateWindow();
+    HideSplash();
+    Step("TForm3 shown");
 }
 
 std::optional<std::string> Session::Save()
 {
+    if (m_saved)
+        return std::nullopt;
+    m_saved = true;
     if (const auto error = scores::SaveDataFile(m_state, m_book))
         return error->message;
     return std::nullopt;
@@ -137,23 +265,55 @@ std::optional<std::string> Session::Save()
 
 int Session::Run()
 {
-    QApplication::setApplicationName("Sumstack");
     QApplication::setQuitOnLastWindowClosed(false);
     InstallLook();
+    m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
     if (const auto error = Load()) {
         ShowFatalError(*error);
         return 1;
     }
-    CreateWindows();
-    QApplication::exec();
-    // However the loop ended, a name being typed is kept with the tables.
-    if (m_highScoreWindow)
-        m_highScoreWindow->CommitPendingEntry();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+        [this](QSessionManager&) { RequestShutDown(); });
+    QObject::connect(
+        app, &QCoreApplication::aboutToQuit, app, [this] { CommitPendingHighScore(); });
+    if (const auto error = CreateWindows()) {
+        ShowFatalError(*error);
+        return 1;
+    }
+    if (!m_shutDownRequested) // a signal during the start-up already ended the run
+        QApplication::exec();
+    CommitPendingHighScore();
     if (const auto error = Save()) {
         ShowFatalError(*error);
         return 1;
     }
     return 0;
+}
+
+void Session::RequestShutDown()
+{
+    if (m_shutDownRequested)
+        return;
+    m_shutDownRequested = true;
+    if (m_playWindow && m_playWindow->GameRunning()) {
+        m_playWindow->RequestExit(); // the game returns at its next step, then we finish
+        return;
+    }
+    FinishShutDown();
+}
+
+void Session::FinishShutDown()
+{
+    CommitPendingHighScore();
+    m_mainMenu->close();
+    QCoreApplication::exit(0);
+}
+
+void Session::CommitPendingHighScore()
+{
+    if (m_highScoreWindow)
+        m_highScoreWindow->CommitPendingEntry();
 }
 
 void Session::ShowLevelChooser()
@@ -173,7 +333,14 @@ void Session::ShowPlayWindow()
 // game's result; the main menu's high-scores button sets it to 0 to browse the tables.
 void Session::ShowHighScores() { m_highScoreWindow->Open(); }
 
-void Session::ShowInformation(int) { }
+void Session::ShowInformation(int page)
+{
+    if (m_shutDownRequested)
+        return;
+    m_infoWindow->ShowInfoWindow(m_mainMenu->frameGeometry());
+    if (page >= 1 && page <= 5) // 0: the page the window's own show selects
+        m_infoWindow->SelectPage(static_cast<info::InfoPage>(page));
+}
 
 void Session::BringMainMenuToFront()
 {
@@ -182,7 +349,75 @@ void Session::BringMainMenuToFront()
     m_mainMenu->activateWindow();
 }
 
-void Session::BringSplashToFront() { }
+void Session::BringSplashToFront()
+{
+    if (!m_splash)
+        return;
+    m_splash->show();
+    m_splash->raise();
+    Step("splash in front");
+}
+
+void Session::HideSplash()
+{
+    if (m_splash)
+        m_splash->hide();
+}
+
+void Session::MainMenuSoundOff(Caption soundButton)
+{
+    m_mainMenu->SoundButton()->setEnabled(false);
+    SetCaption(m_mainMenu->SoundButton(), soundButton);
+    m_mainMenu->MusicButton()->setEnabled(false);
+    m_mainMenu->SoundEffectOnItem()->setEnabled(false);
+    m_mainMenu->MusicOnItem()->setEnabled(false);
+    m_mainMenu->SoundEffectOnItem()->setChecked(false);
+    m_mainMenu->MusicOnItem()->setChecked(false);
+    m_mainMenu->SoundEffectsOffItem()->setChecked(true);
+    m_mainMenu->MusicOffItem()->setChecked(true);
+}
+
+void Session::MainMenuSoundOn(Caption soundButton, Caption musicButton)
+{
+    m_mainMenu->SoundButton()->setEnabled(true);
+    m_mainMenu->MusicButton()->setEnabled(true);
+    m_mainMenu->SoundEffectOnItem()->setEnabled(true);
+    m_mainMenu->MusicOnItem()->setEnabled(true);
+    m_mainMenu->SoundEffectOnItem()->setChecked(true);
+    m_mainMenu->SoundEffectsOffItem()->setChecked(false);
+    m_mainMenu->MusicOffItem()->setChecked(true);
+    m_mainMenu->MusicOnItem()->setChecked(false);
+    SetCaption(m_mainMenu->SoundButton(), soundButton);
+    SetCaption(m_mainMenu->MusicButton(), musicButton);
+}
+
+void Session::HideMainMenu() { m_mainMenu->hide(); }
+
+void Session::ShowMainMenu() { m_mainMenu->show(); }
+
+void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
+
+// LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
+// dialog asks for should the window system have placed the window otherwise.
+void Session::PlaceMainMenuPartial(const WindowRect& rect)
+{
+    m_mainMenu->setWindowState(Qt::WindowNoState);
+    const QRect outer = m_mainMenu->frameGeometry();
+    if (outer.topLeft() != QPoint(rect.left, rect.top))
+        m_mainMenu->move(rect.left, rect.top);
+}
+
+void Session::SetPlayWellPicture(int width, int height)
+{
+    if (QWidget* image3 = m_playWindow->ControlWidget(play::PlayControl::Image3))
+        image3->resize(width, height);
+}
+
+void Session::LayOutScoresWindow() { m_highScoreWindow->LayOutScoresWindow(); }
+
+void Session::LayOutPlayWindow() { m_playWindow->LayOutPlayWindow(); }
+
+void Session::DefaultBeep() { m_device.SystemBeep(); }
 
 void ShowFatalError(const std::string& message)
 {

@@ -1,32 +1,62 @@
+#include "tests/app/programfixture.h"
 #include "tests/support/menupath.h"
-#include "tests/support/xserver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
-using sumstack::testing::WaitUntil;
-using sumstack::testing::XServer;
 namespace t = sumstack::testing;
 
 namespace {
 
-QString Binary() { return qEnvironmentVariable("SUMSTACK_BINARY"); }
+using namespace sumstack::testing;
 
-// The data file as the build writes it for a new player.
-QByteArray DefaultDataFile()
-{
-    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+struct AppFixture : ProgramFixture {
+    // The game over, the high-score window opens; Enter leaves it for the main menu. A
+    // game that made the list asks first whether to leave without a name; Enter answers
+    // Yes.
+    void LeaveHighScores()
+    {
+        const QString scores = WaitForShown("Sumstack 3.1 High Scores");
+        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
+        x.Tool("xdotool", { "windowactivate", "--sync", scores });
+        ASSERT_TRUE(WaitForActive(scores));
+        x.Tool("xdotool", { "key", "--window", scores, "Return" });
+        for (int answer = 0; answer < 3; ++answer) {
+            QThread::msleep(700);
+            if (WaitForShown("Sumstack 3.1 High Scores", 0).isEmpty())
+                return;
+            x.Tool("xdotool", { "key", "--window", ActiveWindow(), "Return" });
+        }
+    }
+
+    // After a game the main menu is in front again; closing it ends the program.
+    void CloseMainMenu()
+    {
+        const QString menu = WaitForShown(t::MainMenuTitle);
+        ASSERT_FALSE(menu.isEmpty());
+        ASSERT_TRUE(t::WaitForActive(x, menu)) << "the main menu did not come to the front";
+        ASSERT_TRUE(x.RequestClose(menu));
+    }
+
+    // Waits for the error box, reads nothing from it but its existence, and dismisses it.
+    void DismissErrorBox()
+    {
+        const QString box = x.WaitForWindow("Application Error");
+        ASSERT_FALSE(box.isEmpty()) << "no error box appeared";
+        ASSERT_TRUE(x.Activate(box)) << "the error box never became the active window";
+        ASSERT_TRUE(x.RequestClose(box));
+    }
+};
 
 // A player's data file unlike the default one in all but the language (the way through
-// the menus is typed in English): full screen, Sophisticated colours, odd bytes at 3 and 4 and in
-// the reserved block, and a first row of its own in each table (score 40, "Femke", level 3),
-// followed by a tail to cut off.
+// the menus is typed in English): full screen, Sophisticated colours, odd bytes at 3 and 4
+// and in the reserved block, and a first row of its own in each table (score 40, "Femke",
+// level 3), followed by a tail to cut off.
 QByteArray PlayersDataFile()
 {
     QByteArray bytes = DefaultDataFile();
@@ -48,69 +78,6 @@ QByteArray PlayersDataFile()
     bytes.append(QByteArray(769, 'x'));
     return bytes;
 }
-
-const QString EnglishTitle = QStringLiteral("Sumstack 3.1 Play         ");
-
-struct ProgramFixture : ::testing::Test {
-    XServer x { true, true };
-    QTemporaryDir folder;
-    QProcess program;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(x.Running()) << x.Error().toStdString();
-        ASSERT_TRUE(folder.isValid());
-        QProcessEnvironment env = x.Environment();
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(3000);
-        }
-    }
-
-    void WriteDataFile(const QByteArray& bytes)
-    {
-        QFile f(folder.filePath("sumstack.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    // The game over, the high-score window opens; Enter leaves it for the main menu.
-    void LeaveHighScores()
-    {
-        const QString scores = x.WaitForWindow("Sumstack 3.1 High Scores", 20000);
-        ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
-        ASSERT_TRUE(x.TypeKeys(scores, { "Return" }))
-            << "the high-score window never became the active window";
-    }
-
-    // After a game the main menu is in front again; closing it ends the program.
-    void CloseMainMenu()
-    {
-        const QString menu = x.WaitForWindow(t::MainMenuTitle, 20000);
-        ASSERT_FALSE(menu.isEmpty());
-        ASSERT_TRUE(WaitUntil([&] { return x.ActiveWindow() == menu; }, 10000))
-            << "the main menu did not come to the front";
-        ASSERT_TRUE(x.RequestClose(menu));
-    }
-
-    // Waits for the error box, reads nothing from it but its existence, and closes it
-    // through the window manager.
-    void DismissErrorBox()
-    {
-        const QString box = x.WaitForWindow("Application Error", 20000);
-        ASSERT_FALSE(box.isEmpty()) << "no error box appeared";
-        ASSERT_TRUE(x.Activate(box)) << "the error box never became the active window";
-        ASSERT_TRUE(x.RequestClose(box));
-    }
-};
 
 // Started where there is no graphical desktop (a console, a remote shell), the program
 // must say why it cannot run, in one line, and end with exit code 1 before it touches
@@ -145,19 +112,37 @@ TEST(NoDesktopTest, programSaysItNeedsADesktopAndEndsWithOne)
 }
 
 // Without its data file the program must stop before any window, with exit code 1.
-TEST_F(ProgramFixture, missingDataFileStopsWithExitCodeOne)
+TEST_F(AppFixture, missingDataFileStopsWithExitCodeOne)
 {
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     DismissErrorBox();
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_FALSE(QFile::exists(folder.filePath("sumstack.dat"))) << "nothing may be written";
-    EXPECT_TRUE(x.WaitForWindow(EnglishTitle, 300).isEmpty());
+    EXPECT_TRUE(x.WaitForWindow("Sumstack 3.1 Play         ", 300).isEmpty());
 }
 
-TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
+// Without its music the program stops while it builds its windows, with exit code 1, and
+// the data file is not written.
+TEST_F(AppFixture, missingMusicStopsWithExitCodeOne)
+{
+    const QByteArray bytes = DefaultDataFile();
+    WriteDataFile(bytes);
+    ASSERT_TRUE(QFile::remove(folder.filePath("Sumstack.mid")));
+    WriteCounter writes(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    DismissErrorBox();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(writes.Writes("sumstack.dat"), 0);
+    EXPECT_EQ(ReadFile(folder.filePath("sumstack.dat")), bytes);
+    EXPECT_TRUE(WaitForShown(DialogTitle, 300).isEmpty()) << "no dialog without music";
+}
+
+TEST_F(AppFixture, shortDataFileStopsAndIsLeftAlone)
 {
     const QByteArray shortFile = DefaultDataFile().left(2230);
     ASSERT_EQ(shortFile.size(), 2230);
@@ -165,7 +150,7 @@ TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
     DismissErrorBox();
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 1);
     QFile f(folder.filePath("sumstack.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -174,19 +159,18 @@ TEST_F(ProgramFixture, shortDataFileStopsAndIsLeftAlone)
 
 // A normal run ends with exit code 0 and writes back the player's file as it was read:
 // settings, reserved block and tables, at its fixed size with 1 at offsets 3 and 4.
-TEST_F(ProgramFixture, normalRunSavesThePlayersDataFile)
+TEST_F(AppFixture, normalRunSavesThePlayersDataFile)
 {
     const QByteArray bytes = PlayersDataFile();
     ASSERT_EQ(bytes.size(), 3000);
     WriteDataFile(bytes);
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    QString failure;
-    const QString window = t::PlayFromMainMenu(x, 1, &failure);
-    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
+    const QString window = PlayFromStart(1);
+    ASSERT_FALSE(window.isEmpty());
     // The title the window manager shows is the game's own, with nothing appended.
     EXPECT_EQ(x.Tool("xprop", { "-id", window, "_NET_WM_NAME" }).trimmed(),
-        "_NET_WM_NAME(UTF8_STRING) = \"" + EnglishTitle + "\"");
+        "_NET_WM_NAME(UTF8_STRING) = \"Sumstack 3.1 Play         \"");
     EXPECT_TRUE(x.TypeKeys(window, { "Left", "Right", "Down" }))
         << "the play window never became the active window";
     ASSERT_TRUE(x.RequestClose(window));
@@ -202,6 +186,17 @@ TEST_F(ProgramFixture, normalRunSavesThePlayersDataFile)
     EXPECT_EQ(f.readAll().toHex().toStdString(), expected.toHex().toStdString());
 }
 
+// The client area's top-left corner on the screen.
+QPoint ClientOrigin(const XServer& x, const QString& window)
+{
+    const QString info = x.Tool("xwininfo", { "-id", window });
+    auto number = [&](const QString& label) {
+        const int at = info.indexOf(label);
+        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    return { number("Absolute upper-left X:"), number("Absolute upper-left Y:") };
+}
+
 // Whether any pixel of the rectangle is not black.
 bool AnyColour(const QImage& screen, const QRect& area)
 {
@@ -214,17 +209,17 @@ bool AnyColour(const QImage& screen, const QRect& area)
 
 // Dropped cubes land at the foot of the middle column and stay there on the screen: the
 // real program with its real window, engine and painting plays.
-TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
+TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
 {
     WriteDataFile(DefaultDataFile()); // partial screen on the 1024x768 screen
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
-    QString failure;
-    const QString window = t::PlayFromMainMenu(x, 1, &failure);
-    ASSERT_FALSE(window.isEmpty()) << failure.toStdString();
-    ASSERT_TRUE(x.Activate(window)) << "the play window never became the active window";
-    const QPoint origin = x.SettledClientOrigin(window);
-    ASSERT_GE(origin.x(), 0) << "the play window's frame did not settle";
+    const QString window = PlayFromStart(1);
+    ASSERT_FALSE(window.isEmpty());
+    x.Tool("xdotool", { "windowactivate", "--sync", window });
+    QThread::msleep(500);
+    const QPoint origin = ClientOrigin(x, window);
+    ASSERT_GE(origin.x(), 0);
     // The well surface of the 768 partial case lies at 211,33 of the client area, in cells
     // of 41 x 29: column 5, rows 17 to 19.
     const QRect foot(
@@ -233,18 +228,16 @@ TEST_F(ProgramFixture, droppedCubesLandAtTheFootOfTheWell)
     ASSERT_FALSE(before.isNull());
     EXPECT_FALSE(AnyColour(before, foot)) << "the well must start empty";
 
-    // A drop key sent before the first cube has entered drops nothing; the next one does.
-    bool landed = false;
-    for (int key = 0; key < 5 && !landed; ++key) {
-        ASSERT_TRUE(x.TypeKeys(window, { "Down" }));
-        landed = WaitUntil([&] { return AnyColour(x.Screenshot(), foot); }, 3000);
+    for (int cube = 0; cube < 3; ++cube) {
+        x.Tool("xdotool", { "key", "--window", window, "Down" });
+        QThread::msleep(1500); // the next cube enters at the next fall step
     }
-    EXPECT_TRUE(landed) << "no cube landed at the foot of the well";
+    EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
 
-    ASSERT_TRUE(x.RequestClose(window));
+    x.Tool("xdotool", { "key", "--window", window, "x" });
     LeaveHighScores();
     CloseMainMenu();
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

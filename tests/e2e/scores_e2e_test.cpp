@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -63,6 +64,9 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         ASSERT_TRUE(x.Running()) << x.Error().toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(seeded.size(), 2231);
+        // The program opens its music as it starts and stops without it.
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+            folder.filePath("Sumstack.mid")));
         QProcessEnvironment env = x.Environment();
         env.insert("SDL_AUDIODRIVER", "dummy");
         program.setProcessEnvironment(env);
@@ -76,6 +80,22 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
             program.kill();
             program.waitForFinished(3000);
         }
+    }
+
+    // The window once it is shown: the high-score window exists, hidden and named, from
+    // the start-up on.
+    QString WaitForShown(const QString& name, int timeoutMs) const
+    {
+        const QString pattern = "^" + QRegularExpression::escape(name) + "$";
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            const QString ids = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern });
+            if (!ids.trimmed().isEmpty())
+                return ids.trimmed().section('\n', 0, 0);
+            QThread::msleep(50);
+        } while (clock.elapsed() < timeoutMs);
+        return {};
     }
 
     QByteArray DataFile() const
@@ -98,6 +118,13 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
         if (!program.waitForStarted())
             return {};
+        // The start-up dialog comes first; a typed character leads on. Typed as the later
+        // keys are (not sent to the window): the two ways of sending the same key must not
+        // meet in the program's keyboard state.
+        const QString dialog = WaitForShown(QStringLiteral("    Sumstack v. 3.12"), 20000);
+        if (dialog.isEmpty() || !x.Activate(dialog))
+            return {};
+        x.Tool("xdotool", { "key", "Return" });
         const QString play = sumstack::testing::PlayFromMainMenu(x, 1);
         if (play.isEmpty())
             return {};
@@ -108,7 +135,7 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 120000 && program.state() == QProcess::Running) {
-            const QString scores = x.WaitForWindow(ScoresTitle, 400);
+            const QString scores = WaitForShown(ScoresTitle, 400);
             if (!scores.isEmpty())
                 return x.Activate(scores) ? scores : QString();
             if (x.ActiveWindow() == play)
@@ -129,11 +156,14 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
         const QString scores = PlayToGameOver(QString::fromUtf8(c.typed));
         ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
         x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
+        // Typing a letter the keyboard lacks remaps a key for a moment; a key pressed
+        // while the program takes in the restored map can be lost.
+        QThread::msleep(300);
         x.Tool("xdotool", { "key", "Return" });
         // Leaving the high-score window brings the main menu back; closing it ends the run.
-        const QString menu = x.WaitForWindow(sumstack::testing::MainMenuTitle);
+        const QString menu = WaitForShown(sumstack::testing::MainMenuTitle, 20000);
         ASSERT_TRUE(!menu.isEmpty() && sumstack::testing::WaitForActive(x, menu));
-        sumstack::testing::Keys(x, { "alt+F4" });
+        ASSERT_TRUE(x.RequestClose(menu));
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitCode(), 0);
         const QByteArray saved = DataFile();
@@ -157,9 +187,8 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
 }
 
 // Asked to end while the editor is open, the program keeps the name as typed and ends as
-// a normal close does. Disabled until the program ends its run on SIGTERM through its own
-// shut-down path (the session commits the pending entry before it saves).
-TEST_P(ScoresProgram, DISABLED_sigtermWhileTypingKeepsTheName)
+// a normal close does (the session commits the pending entry before it saves).
+TEST_P(ScoresProgram, sigtermWhileTypingKeepsTheName)
 {
     const NameCase& c = GetParam();
     for (int game = 1; game <= 4; ++game) {

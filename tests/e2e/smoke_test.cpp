@@ -54,6 +54,12 @@ TEST(SumstackSmokeTest, playWindowTakesKeysAndClosesAndTheProgramEnds)
     program.start(qEnvironmentVariable("SUMSTACK_BINARY"));
     ASSERT_TRUE(program.waitForStarted());
 
+    // The start-up dialog comes first; any typed character leads on to the main menu.
+    const QString dialog = x.WaitForWindow("    Sumstack v. 3.12", 20000);
+    ASSERT_FALSE(dialog.isEmpty()) << "the start-up dialog did not appear";
+    ASSERT_TRUE(sumstack::testing::Activate(x, dialog));
+    sumstack::testing::Keys(x, { "Return" });
+
     QString failure;
     const QString window = sumstack::testing::PlayFromMainMenu(x, 1, &failure);
     ASSERT_FALSE(window.isEmpty()) << failure.toStdString();

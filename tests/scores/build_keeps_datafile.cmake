@@ -72,12 +72,13 @@ expect_default("${RUN_FILE}" "first build")
 
 # Installing over a player's file, and into a fresh place. The player's file was last
 # written before the update (an install skips files that look as new as its own).
-file(WRITE "${SCRATCH}/prefix/bin/sumstack.dat" "${players}")
-execute_process(COMMAND touch -d "2020-01-01 12:00" "${SCRATCH}/prefix/bin/sumstack.dat")
+file(MAKE_DIRECTORY "${SCRATCH}/prefix/share/sumstack")
+file(WRITE "${SCRATCH}/prefix/share/sumstack/sumstack.dat" "${players}")
+execute_process(COMMAND touch -d "2020-01-01 12:00" "${SCRATCH}/prefix/share/sumstack/sumstack.dat")
 install_into("${SCRATCH}/prefix")
-expect_players("${SCRATCH}/prefix/bin/sumstack.dat" "install over a player's file")
+expect_players("${SCRATCH}/prefix/share/sumstack/sumstack.dat" "install over a player's file")
 install_into("${SCRATCH}/fresh")
-expect_default("${SCRATCH}/fresh/bin/sumstack.dat" "first install")
+expect_default("${SCRATCH}/fresh/share/sumstack/sumstack.dat" "first install")
 
 if(had_file)
     file(COPY_FILE "${SCRATCH}/kept.dat" "${RUN_FILE}")

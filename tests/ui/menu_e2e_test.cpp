@@ -68,8 +68,22 @@ struct MenuProgram {
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             return false;
         f.close();
+        // The program opens its music as it starts and stops without it.
+        if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+                folder.filePath("Sumstack.mid")))
+            return false;
         program.start(binary);
-        return program.waitForStarted();
+        return program.waitForStarted() && PassStartDialog();
+    }
+
+    // The start-up dialog stands in front of the main menu; a typed key leaves it.
+    bool PassStartDialog()
+    {
+        const QString dialog = x.WaitForWindow(QStringLiteral("    Sumstack v. 3.12"), 20000);
+        if (dialog.isEmpty() || !t::Activate(x, dialog))
+            return false;
+        t::Keys(x, { "Return" });
+        return true;
     }
 
     // Waits for a line the probe prints.
@@ -128,7 +142,7 @@ struct MenuProgram {
     void CloseMainMenu(const QString& menu)
     {
         ASSERT_TRUE(t::Activate(x, menu)) << "the main menu did not become active";
-        t::Keys(x, { "alt+F4" });
+        ASSERT_TRUE(x.RequestClose(menu));
         ASSERT_TRUE(program.waitForFinished(10000))
             << "closing the main menu did not end the program";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,55 @@
+#include "app/splash/splashwindow.h"
+
+#include "app/splash/splashtexts.h"
+#include "app/startdialog/dialogpictures.h"
+#include "engine/core/rounding.h"
+#include "play/widgets/fonts.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QWindow>
+
+namespace sumstack::app {
+
+SplashWindow::SplashWindow(AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Sumstack"));
+    setFixedSize(DesignWidth, DesignHeight);
+    m_label3 = new QLabel(QString::fromLatin1(SplashDesignText), this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setFont(widgets::PixelFont("MS Sans Serif", 19, true));
+    QPalette palette = m_label3->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
+    m_label3->setPalette(palette);
+    m_label3->setGeometry(116, 48, 140, 32);
+}
+
+void SplashWindow::Prepare()
+{
+    if (const auto text = TextFor(SplashLoading, m_state.language))
+        m_label3->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
+    const ScreenClass area = m_state.screenClass;
+    move(engine::RoundHalfEven((area.width - width()) / 2.0),
+        engine::RoundHalfEven((area.height - height()) / 2.0));
+}
+
+bool SplashWindow::Exposed() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x00, 0x00, 0x80));
+    PaintGlobe(painter, QRectF(8, 8, 96, height() - 16));
+    painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+} // namespace sumstack::app

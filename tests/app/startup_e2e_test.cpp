@@ -1,0 +1,273 @@
+// The real program's start and end under Xvfb with openbox: the splash during start-up,
+// the dialog in front and its keys, the end on signals with the data file written once,
+// and the installed game started through its launcher in a fresh home folder.
+#include "tests/app/programfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <csignal>
+
+namespace {
+
+using namespace sumstack::testing;
+
+// The splash window on a 1024x768 screen: 264 x 132, centred, navy with a gold frame.
+bool SplashOnScreen(const QImage& screen)
+{
+    if (screen.isNull())
+        return false;
+    const QRect splash(380, 318, 264, 132);
+    const QRgb frame = screen.pixel(splash.left() + 1, splash.center().y()) & 0xFFFFFF;
+    const QRgb inside = screen.pixel(splash.left() + 4, splash.top() + 4) & 0xFFFFFF;
+    return frame == 0xFFD700 && inside == 0x000080;
+}
+
+struct StartUpJourney : ProgramFixture {
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        QByteArray bytes = DefaultDataFile();
+        ASSERT_EQ(bytes.size(), 2231);
+        bytes[3] = 7; // a marker byte that every save writes back as 1
+        WriteDataFile(bytes);
+    }
+
+    void ExpectSavedOnce(WriteCounter& writes)
+    {
+        EXPECT_EQ(writes.Writes("sumstack.dat"), 1) << "the data file must be written once";
+        const QByteArray saved = ReadFile(folder.filePath("sumstack.dat"));
+        ASSERT_EQ(saved.size(), 2231);
+        EXPECT_EQ(saved[3], char(1));
+    }
+};
+
+// Whether the start-up dialog (at 245,240 in the partial 768 case) covers the screen's
+// middle with its silver face.
+bool DialogOnScreen(const QImage& screen)
+{
+    return !screen.isNull() && (screen.pixel(384, 322) & 0xFFFFFF) == 0xC0C0C0;
+}
+
+// A screenshot taken while the windows are being created shows the splash. The splash
+// stands for a few tens of milliseconds on this machine, so the screen is read as fast as
+// it can be, and the start is tried again if every reading fell between two paints.
+TEST_F(StartUpJourney, theSplashIsOnTheScreenDuringStartUp)
+{
+    bool seen = false;
+    for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+        program.start(Binary());
+        ASSERT_TRUE(program.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        QImage screen;
+        while (clock.elapsed() < 20000 && !DialogOnScreen(screen = x.Screenshot()))
+            seen = seen || SplashOnScreen(screen);
+        EXPECT_TRUE(DialogOnScreen(screen)) << "the dialog never came";
+        EXPECT_FALSE(SplashOnScreen(screen)) << "the dialog hides the splash";
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    EXPECT_TRUE(seen) << "no screenshot showed the splash before the dialog came";
+}
+
+// The dialog stands in front of the main menu, active, with its title; arrows and Shift
+// leave it open, a typed letter closes it and the main menu is the player's window.
+TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
+{
+    WriteCounter writes(folder.path());
+    ASSERT_TRUE(writes.Valid());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString dialog = WaitForDialog();
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_EQ(x.Tool("xprop", { "-id", dialog, "_NET_WM_NAME" }).trimmed(),
+        "_NET_WM_NAME(UTF8_STRING) = \"    Sumstack v. 3.12\"");
+    const QString menu = WaitForShown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty()) << "the main menu stands behind the dialog";
+    // The stacking list runs from bottom to top: the dialog last, the main menu below it.
+    const QStringList stacking = x.Tool("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" })
+                                     .section('#', 1)
+                                     .split(',', Qt::SkipEmptyParts);
+    QList<qulonglong> order;
+    for (const QString& id : stacking)
+        order << id.trimmed().toULongLong(nullptr, 16);
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.last(), dialog.toULongLong()) << "the dialog is not on top";
+    EXPECT_TRUE(order.contains(menu.toULongLong()));
+
+    x.Tool("xdotool", { "key", "--window", dialog, "Left", "Right", "Down", "Shift_L" });
+    QThread::msleep(300);
+    EXPECT_FALSE(
+        x.Tool("xdotool", { "search", "--onlyvisible", "--name", "^    Sumstack v. 3.12$" })
+            .isEmpty())
+        << "keys that type nothing must leave the dialog open";
+    x.Tool("xdotool", { "key", "--window", dialog, "a" });
+    EXPECT_TRUE(WaitForActive(menu)) << "the main menu is the window after the dialog";
+    EXPECT_TRUE(x.Tool("xdotool", { "search", "--onlyvisible", "--name", "^    Sumstack v. 3.12$" })
+                    .isEmpty());
+    EXPECT_EQ(writes.Writes("sumstack.dat"), 0) << "nothing is written before the end";
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    ExpectSavedOnce(writes);
+}
+
+// A new player's way through the program: the dialog, the whole screen, a game of Adding
+// from level 2, the high scores, the rules of multiplying and dividing, and the end.
+TEST_F(StartUpJourney, aFirstRunFromTheDialogToTheEnd)
+{
+    WriteCounter writes(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString dialog = WaitForDialog();
+    const QString menu = WaitForShown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty());
+
+    Keys(x, { "alt+r" }); // "Enla&rge screen"
+    QElapsedTimer clock;
+    clock.start();
+    QString geometry;
+    while (clock.elapsed() < 10000
+        && !(geometry = x.Tool("xwininfo", { "-id", menu })).contains("-geometry 1024x768+0+0"))
+        QThread::msleep(100);
+    EXPECT_TRUE(geometry.contains("-geometry 1024x768+0+0")) << geometry.toStdString();
+    EXPECT_FALSE(WaitForShown(DialogTitle, 0).isEmpty()) << "the dialog stays after the switch";
+    ASSERT_TRUE(Activate(x, dialog));
+    Keys(x, { "Return" }); // Proceed
+    ASSERT_TRUE(WaitForActive(menu));
+    EXPECT_TRUE(WaitForShown(DialogTitle, 0).isEmpty());
+
+    QString failure;
+    const QString play = PlayFromMainMenu(x, 2, &failure);
+    ASSERT_FALSE(play.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(Activate(x, play));
+    QThread::msleep(300);
+    Keys(x, { "Left", "Down" });
+    QThread::msleep(1200);
+    Keys(x, { "Escape" });
+    const QString scores = WaitForShown("Sumstack 3.1 High Scores");
+    ASSERT_FALSE(scores.isEmpty()) << "no high-score window after the game";
+    ASSERT_TRUE(Activate(x, scores));
+    Keys(x, { "Return" });
+    for (int answer = 0; answer < 3 && !WaitForShown("Sumstack 3.1 High Scores", 0).isEmpty();
+         ++answer) {
+        QThread::msleep(700); // a new row asks whether to leave without a name: Yes
+        Keys(x, { "Return" });
+    }
+    ASSERT_TRUE(WaitForActive(menu)) << "the main menu comes back after the high scores";
+
+    Keys(x, { "alt+i" });
+    QThread::msleep(400);
+    Keys(x, { "n" }); // "Game I&nstructions x :"
+    const QString info = WaitForShown("Sumstack 3.1 Info", 10000);
+    ASSERT_FALSE(info.isEmpty()) << "the information window did not open";
+    ASSERT_TRUE(WaitForActive(info));
+    Keys(x, { "Escape" });
+    clock.restart();
+    while (clock.elapsed() < 5000 && !WaitForShown("Sumstack 3.1 Info", 0).isEmpty())
+        QThread::msleep(100);
+    EXPECT_TRUE(WaitForShown("Sumstack 3.1 Info", 0).isEmpty()) << "Escape closes it";
+
+    ASSERT_TRUE(Activate(x, menu));
+    ASSERT_TRUE(x.RequestClose(menu));
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    ExpectSavedOnce(writes);
+    EXPECT_EQ(ReadFile(folder.filePath("sumstack.dat"))[1], char(1)) << "full screen is kept";
+}
+
+// SIGTERM in the middle of a game ends it as Exit would; a second signal changes nothing.
+TEST_F(StartUpJourney, sigtermDuringAGameSavesOnceAndExitsZero)
+{
+    WriteCounter writes(folder.path());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString play = PlayFromStart(1);
+    ASSERT_FALSE(play.isEmpty());
+    x.Tool("xdotool", { "key", "--window", play, "Left", "Down" });
+    QThread::msleep(800);
+    ASSERT_EQ(program.state(), QProcess::Running);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    ExpectSavedOnce(writes);
+}
+
+TEST_F(StartUpJourney, sighupAndSigintEndTheRunLikeClosing)
+{
+    for (const int signal : { SIGHUP, SIGINT }) {
+        SCOPED_TRACE(signal);
+        WriteCounter writes(folder.path());
+        program.start(Binary());
+        ASSERT_TRUE(program.waitForStarted());
+        WaitForDialog();
+        ::kill(pid_t(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        ExpectSavedOnce(writes);
+    }
+}
+
+// The installed game through its launcher, in a home folder that has never seen it.
+TEST(InstalledGame, theLauncherMakesThePlayersFolderAndKeepsIt)
+{
+    XServer x(true);
+    ASSERT_TRUE(x.Running()) << x.Error().toStdString();
+    QTemporaryDir prefix, home;
+    ASSERT_TRUE(prefix.isValid() && home.isValid());
+    QProcess install;
+    install.start("cmake",
+        { "--install", qEnvironmentVariable("SUMSTACK_BUILD_DIR"), "--prefix", prefix.path() });
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    const QString launcher = prefix.filePath("bin/sumstack");
+    ASSERT_TRUE(QFileInfo(launcher).isExecutable());
+    const QByteArray desktop = ReadFile(prefix.filePath("share/applications/sumstack.desktop"));
+    EXPECT_TRUE(desktop.contains("Exec=\"" + launcher.toUtf8() + "\""));
+    EXPECT_TRUE(desktop.contains("Categories=Education;Game;"));
+    EXPECT_TRUE(QFile::exists(prefix.filePath("share/icons/hicolor/scalable/apps/sumstack.svg")));
+
+    const QString playerFolder = home.filePath(".local/share/sumstack");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess program;
+        QProcessEnvironment env = x.Environment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_DATA_HOME");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QDir::tempPath());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(launcher);
+        ASSERT_TRUE(program.waitForStarted());
+        EXPECT_FALSE(x.WaitForWindow(DialogTitle, 20000).isEmpty());
+        ASSERT_TRUE(QFile::exists(playerFolder + "/sumstack.dat"));
+        EXPECT_EQ(QFileInfo(playerFolder + "/Sumstack.mid").symLinkTarget(),
+            prefix.filePath("share/sumstack/Sumstack.mid"));
+        if (run == 0) {
+            EXPECT_EQ(ReadFile(playerFolder + "/sumstack.dat"), DefaultDataFile());
+        } else {
+            EXPECT_EQ(ReadFile(playerFolder + "/sumstack.dat")[0], char(3))
+                << "the player's own file must be kept";
+        }
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 0);
+        if (run == 0) {
+            // The player chooses Dutch (as the main menu would); the next start keeps it.
+            QFile f(playerFolder + "/sumstack.dat");
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(1, char(3)));
+        }
+    }
+    EXPECT_EQ(ReadFile(prefix.filePath("share/sumstack/sumstack.dat")), DefaultDataFile())
+        << "the installed default must stay untouched";
+}
+
+} // namespace
