@@ -124,13 +124,31 @@ TEST_F(AppFixture, missingDataFileStopsWithExitCodeOne)
     EXPECT_TRUE(x.WaitForWindow("Sumstack 3.1 Play         ", 300).isEmpty());
 }
 
-// Without its music the program stops while it builds its windows, with exit code 1, and
-// the data file is not written.
-TEST_F(AppFixture, missingMusicStopsWithExitCodeOne)
+// What is done to "Sumstack.mid" before the start: removed, or its bytes replaced.
+struct MusicDamage {
+    const char* name;
+    bool remove;
+    QByteArray (*damage)(const QByteArray& piece);
+};
+
+class BrokenMusic : public AppFixture, public ::testing::WithParamInterface<MusicDamage> { };
+
+// Without its music, or with a file that is no standard MIDI file, the program stops
+// while it builds its windows, with the error box and exit code 1, and the data file is
+// not written.
+TEST_P(BrokenMusic, stopsWithExitCodeOne)
 {
     const QByteArray bytes = DefaultDataFile();
     WriteDataFile(bytes);
-    ASSERT_TRUE(QFile::remove(folder.filePath("Sumstack.mid")));
+    const QString piece = folder.filePath("Sumstack.mid");
+    if (GetParam().remove) {
+        ASSERT_TRUE(QFile::remove(piece));
+    } else {
+        const QByteArray damaged = GetParam().damage(ReadFile(piece));
+        QFile f(piece);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(damaged), damaged.size());
+    }
     WriteCounter writes(folder.path());
     program.start(Binary());
     ASSERT_TRUE(program.waitForStarted());
@@ -141,6 +159,15 @@ TEST_F(AppFixture, missingMusicStopsWithExitCodeOne)
     EXPECT_EQ(ReadFile(folder.filePath("sumstack.dat")), bytes);
     EXPECT_TRUE(WaitForShown(DialogTitle, 300).isEmpty()) << "no dialog without music";
 }
+
+INSTANTIATE_TEST_SUITE_P(Music, BrokenMusic,
+    ::testing::Values(MusicDamage { "missing", true, nullptr },
+        // cut in the middle of its first track
+        MusicDamage { "truncated", false, [](const QByteArray& p) { return p.left(40); } },
+        // a RIFF header where "MThd" belongs
+        MusicDamage { "wrongHeader", false,
+            [](const QByteArray& p) { return QByteArray("RIFF") + p.mid(4); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppFixture, shortDataFileStopsAndIsLeftAlone)
 {

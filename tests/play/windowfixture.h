@@ -27,11 +27,19 @@ using namespace sumstack::play;
 using namespace sumstack::widgets;
 
 // The music as the play window drives it, call by call.
+// A listener, when set, is told of each call as it is made (for a trace with times).
 struct RecordingMusic : engine::Music {
     std::vector<std::string> calls;
-    void Play() override { calls.push_back("play"); }
-    void Stop() override { calls.push_back("stop"); }
-    void Rewind() override { calls.push_back("rewind"); }
+    std::function<void(const std::string&)> listener;
+    void Play() override { Record("play"); }
+    void Stop() override { Record("stop"); }
+    void Rewind() override { Record("rewind"); }
+    void Record(const std::string& call)
+    {
+        calls.push_back(call);
+        if (listener)
+            listener(call);
+    }
 };
 
 // A play window over its own AppState, laid out for a screen class and mode. A "game"
