@@ -1,4 +1,4 @@
-#include "tests/app/programfixture.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/menupath.h"
 
 #include <QDir>
