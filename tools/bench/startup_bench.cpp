@@ -112,8 +112,8 @@ void RestThroughWindows(XServer& x, qint64 pid, double seconds, Rest& rest)
     }
 }
 
-Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, double restSeconds,
-    Rest* rest)
+Run StartOnce(
+    XServer& x, const QString& binary, const QByteArray& dataFile, double restSeconds, Rest* rest)
 {
     QTemporaryDir folder;
     QFile f(folder.filePath("sumstack.dat"));
@@ -191,7 +191,8 @@ int main(int argc, char* argv[])
     std::vector<double> splash, dialog, closed, rss, pss;
     Rest rest;
     for (int i = 0; i < std::max(runs, restRounds); ++i) {
-        const Run run = StartOnce(x, binary, dataFile, restSeconds, i < restRounds ? &rest : nullptr);
+        const Run run
+            = StartOnce(x, binary, dataFile, restSeconds, i < restRounds ? &rest : nullptr);
         if (run.splashMs >= 0)
             splash.push_back(run.splashMs);
         dialog.push_back(run.dialogMs);
@@ -217,8 +218,8 @@ int main(int argc, char* argv[])
     print("PSS with the dialog shown", pss, "MiB");
     std::printf("at rest: %d round(s) of %.0f s, each after %d s left alone\n", restRounds,
         restSeconds, SettleMs / 1000);
-    for (const char* name : { "start-up dialog", "main menu", "level chooser",
-             "high-score window", "information window" }) {
+    for (const char* name : { "start-up dialog", "main menu", "level chooser", "high-score window",
+             "information window" }) {
         if (rest.cpu[name].empty()) {
             std::printf("%-40s not measured\n", name);
             continue;
