@@ -1,5 +1,6 @@
 // The main routine: one session runs the whole program.
 
+#include "app/caretrest.h"
 #include "app/desktop.h"
 #include "app/session.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     sumstack::app::RequireGraphicalDesktop();
     QApplication app(argc, argv);
+    sumstack::app::CaretRest caretRest;
     sumstack::app::Session session;
     return session.Run();
 }

@@ -13,7 +13,8 @@ namespace sumstack::widgets {
 // Gives a top-level window the frame a layout asks for, title bar and border included, and
 // tells the resizes the window asked for itself from those of the user or the window
 // system. The window manager reports the frame only after the window appeared; once it
-// has, Refit makes the client area smaller so that the frame has the asked size.
+// has, Refit makes the client area smaller so that the frame has the asked size. Windows
+// that never ask for sizes of their own use only Place, Clear and Refit.
 class FrameFitter {
 public:
     explicit FrameFitter(QWidget& window);
@@ -25,6 +26,8 @@ public:
     void SetWidth(int width);
     // Sizes the client area as asked, without a frame to keep.
     void Resize(const QSize& clientSize);
+    // Forgets the asked frame (a maximised window, a frame the user has moved).
+    void Clear() { m_wanted.reset(); }
     // The window is to be maximised, or no longer: a maximised window keeps no frame.
     void SetMaximised(bool maximised);
 

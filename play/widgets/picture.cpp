@@ -9,8 +9,9 @@ namespace {
 
     class PaintedIconEngine : public QIconEngine {
     public:
-        explicit PaintedIconEngine(PictureFunction picture)
+        PaintedIconEngine(PictureFunction picture, qreal disabledOpacity)
             : m_picture(std::move(picture))
+            , m_disabledOpacity(disabledOpacity)
         {
         }
 
@@ -19,7 +20,7 @@ namespace {
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             if (mode == QIcon::Disabled)
-                painter->setOpacity(0.45);
+                painter->setOpacity(m_disabledOpacity);
             m_picture(*painter, QRectF(rect));
             painter->restore();
         }
@@ -40,10 +41,14 @@ namespace {
             return pixmap;
         }
 
-        QIconEngine* clone() const override { return new PaintedIconEngine(m_picture); }
+        QIconEngine* clone() const override
+        {
+            return new PaintedIconEngine(m_picture, m_disabledOpacity);
+        }
 
     private:
         PictureFunction m_picture;
+        qreal m_disabledOpacity;
     };
 
 } // namespace
@@ -71,9 +76,9 @@ void PictureView::paintEvent(QPaintEvent*)
     m_picture(painter, QRectF(rect()));
 }
 
-QIcon PaintedIcon(PictureFunction picture)
+QIcon PaintedIcon(PictureFunction picture, qreal disabledOpacity)
 {
-    return QIcon(new PaintedIconEngine(std::move(picture)));
+    return QIcon(new PaintedIconEngine(std::move(picture), disabledOpacity));
 }
 
 } // namespace sumstack::widgets

@@ -25,7 +25,8 @@ private:
     PictureFunction m_picture;
 };
 
-// An icon drawn by the function at whatever size and pixel ratio a button asks for.
-QIcon PaintedIcon(PictureFunction picture);
+// An icon drawn by the function at whatever size and pixel ratio a button asks for; a
+// disabled button's icon is drawn at disabledOpacity.
+QIcon PaintedIcon(PictureFunction picture, qreal disabledOpacity = 0.45);
 
 } // namespace sumstack::widgets

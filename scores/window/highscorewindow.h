@@ -2,11 +2,11 @@
 
 #include "engine/core/appstate.h"
 #include "play/playlayout.h"
+#include "play/widgets/framefitter.h"
 #include "play/widgets/navigator.h"
 #include "scores/scorebook.h"
 #include "scores/window/scoreslayout.h"
 
-#include <QMargins>
 #include <QWidget>
 
 #include <array>
@@ -81,8 +81,6 @@ private:
     void BuildButtons();
     void PlaceControls(LayoutCase layoutCase);
     void PlaceWindowFrame();
-    void PlaceFrame();
-    QMargins FrameMargins() const;
 
     // The show sequence and its steps.
     void FormShow();
@@ -128,8 +126,7 @@ private:
     QPushButton* m_bitBtn4 = nullptr;
     std::array<QPushButton*, 4> m_operationButtons {}; // BitBtn2, 3, 5, 6
 
-    std::optional<Frame> m_wantedFrame; // partial mode
-    QMargins m_fittedMargins;
+    widgets::FrameFitter m_frameFit { *this }; // partial mode
     bool m_asking = false; // a question or warning of the window is open
     QString m_lastEdit; // the editor's text before the player's last change
     int m_lastCursor = 0;

@@ -221,45 +221,22 @@ void HighScoreWindow::PlaceWindowFrame()
     if (windowFlags() != (full ? FullFlags : PartialFlags) && !isVisible())
         setWindowFlags(full ? FullFlags : PartialFlags);
     if (full) {
-        m_wantedFrame.reset();
+        m_frameFit.Clear();
         move(0, 0);
         resize(m_state.screenClass.width, m_state.screenClass.height);
         setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        m_wantedFrame = ScoresWindowPartialFrame(m_state.screenClass);
-        PlaceFrame();
+        const Frame frame = ScoresWindowPartialFrame(m_state.screenClass);
+        m_frameFit.Place(QRect(frame.left, frame.top, frame.width, frame.height));
     }
-}
-
-QMargins HighScoreWindow::FrameMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-}
-
-// The frame's size is what the layout gives; the client area is what the title bar and
-// border leave of it, known once the window manager has framed the window.
-void HighScoreWindow::PlaceFrame()
-{
-    if (!m_wantedFrame)
-        return;
-    m_fittedMargins = FrameMargins();
-    const QMargins& m = m_fittedMargins;
-    move(m_wantedFrame->left, m_wantedFrame->top);
-    resize(
-        m_wantedFrame->width - m.left() - m.right(), m_wantedFrame->height - m.top() - m.bottom());
 }
 
 void HighScoreWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_image2->setGeometry(rect());
-    if (m_wantedFrame && isVisible() && !(windowState() & Qt::WindowMaximized)
-        && FrameMargins() != m_fittedMargins)
-        PlaceFrame();
+    m_frameFit.Refit();
 }
 
 } // namespace sumstack::scores

@@ -1,15 +1,13 @@
 #include "scores/window/scorepictures.h"
 #include "play/playtexts.h"
+#include "play/widgets/picture.h"
 
 #include <QFontMetricsF>
 #include <QIcon>
-#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -20,6 +18,8 @@ namespace {
     const QColor Gold(0xFF, 0xC2, 0x1A);
     const QColor Cream(0xFF, 0xF8, 0xB0);
     const QColor Maroon(0x4A, 0x00, 0x00);
+    // The buttons of this window fade a little further when disabled than the menus' do.
+    constexpr qreal DisabledIconOpacity = 0.4;
 
     QColor Colour(unsigned rgb) { return QColor::fromRgb(rgb); }
 
@@ -138,41 +138,6 @@ namespace {
         }
     }
 
-    // An icon painted afresh at every size and device pixel ratio it is asked for.
-    class PaintedIcon : public QIconEngine {
-    public:
-        explicit PaintedIcon(std::function<void(QPainter&, QRectF)> paint)
-            : m_paint(std::move(paint))
-        {
-        }
-        void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-        {
-            painter->save();
-            if (mode == QIcon::Disabled)
-                painter->setOpacity(0.4);
-            m_paint(*painter, rect);
-            painter->restore();
-        }
-        QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-        {
-            return scaledPixmap(size, mode, state, 1.0);
-        }
-        QPixmap scaledPixmap(
-            const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-        {
-            QPixmap pixmap(size * scale);
-            pixmap.setDevicePixelRatio(scale);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-            return pixmap;
-        }
-        QIconEngine* clone() const override { return new PaintedIcon(m_paint); }
-
-    private:
-        std::function<void(QPainter&, QRectF)> m_paint;
-    };
-
     QColor FromRgb(Rgb c) { return QColor(c.r, c.g, c.b); }
 }
 
@@ -287,37 +252,43 @@ void PaintOperationSymbol(QPainter& painter, QSize size, Operation operation)
 
 QIcon OperationGlyph(Operation operation)
 {
-    return QIcon(new PaintedIcon([operation](QPainter& painter, QRectF r) {
-        const play::WindowShades shades = play::WindowShadesFor(operation, ColourScheme::Sophisticated);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF tile = r.adjusted(0.5, 0.5, -0.5, -0.5);
-        QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
-        fill.setColorAt(0, FromRgb(shades.light));
-        fill.setColorAt(1, FromRgb(shades.mid));
-        painter.setPen(QPen(FromRgb(shades.dark), 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(tile, r.width() * 0.2, r.width() * 0.2);
-        const qreal stroke = r.width() * (operation == Operation::Dividing ? 0.22 : 0.15);
-        SymbolStrokes(painter, r, operation, QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap));
-    }));
+    return widgets::PaintedIcon(
+        [operation](QPainter& painter, const QRectF& r) {
+            const play::WindowShades shades
+                = play::WindowShadesFor(operation, ColourScheme::Sophisticated);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF tile = r.adjusted(0.5, 0.5, -0.5, -0.5);
+            QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+            fill.setColorAt(0, FromRgb(shades.light));
+            fill.setColorAt(1, FromRgb(shades.mid));
+            painter.setPen(QPen(FromRgb(shades.dark), 1));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(tile, r.width() * 0.2, r.width() * 0.2);
+            const qreal stroke = r.width() * (operation == Operation::Dividing ? 0.22 : 0.15);
+            SymbolStrokes(
+                painter, r, operation, QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap));
+        },
+        DisabledIconOpacity);
 }
 
 QIcon OkGlyph()
 {
-    return QIcon(new PaintedIcon([](QPainter& painter, QRectF r) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tick;
-        tick.moveTo(r.left() + r.width() * 0.15, r.top() + r.height() * 0.55);
-        tick.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.8);
-        tick.lineTo(r.left() + r.width() * 0.88, r.top() + r.height() * 0.22);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0x0B, 0x5E, 0x1C), r.width() * 0.26, Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
-        painter.drawPath(tick);
-        painter.setPen(QPen(QColor(0x34, 0xC7, 0x4A), r.width() * 0.14, Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
-        painter.drawPath(tick);
-    }));
+    return widgets::PaintedIcon(
+        [](QPainter& painter, const QRectF& r) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath tick;
+            tick.moveTo(r.left() + r.width() * 0.15, r.top() + r.height() * 0.55);
+            tick.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.8);
+            tick.lineTo(r.left() + r.width() * 0.88, r.top() + r.height() * 0.22);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(QColor(0x0B, 0x5E, 0x1C), r.width() * 0.26, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(tick);
+            painter.setPen(QPen(QColor(0x34, 0xC7, 0x4A), r.width() * 0.14, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(tick);
+        },
+        DisabledIconOpacity);
 }
 
 } // namespace sumstack::scores

@@ -1,5 +1,5 @@
-#include "tests/app/programfixture.h"
 #include "tests/support/menupath.h"
+#include "tests/support/programfixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -82,8 +82,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         QDir::setCurrent(folder.path());
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat",
-            folder.filePath("sumstack.dat")));
+        ASSERT_TRUE(QFile::copy(
+            qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"), folder.filePath("sumstack.dat")));
         session = std::make_unique<Session>(
             Session::Devices { &console, &music, {}, QSize(1024, 768) });
         ASSERT_FALSE(session->Load().has_value());

@@ -1,7 +1,7 @@
 // The real program's start and end under Xvfb with openbox: the splash during start-up,
 // the dialog in front and its keys, the end on signals with the data file written once,
 // and the installed game started through its launcher in a fresh home folder.
-#include "tests/app/programfixture.h"
+#include "tests/support/programfixture.h"
 
 #include <QDir>
 #include <QFileInfo>

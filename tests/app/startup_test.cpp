@@ -24,7 +24,7 @@ using sumstack::testing::VirtualConsole;
 
 QByteArray DefaultDataFile()
 {
-    QFile f(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
+    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

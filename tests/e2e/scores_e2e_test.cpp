@@ -3,17 +3,14 @@
 // keyboard types it, and the data file afterwards, byte for byte.
 
 #include "tests/support/menupath.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/xserver.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-using sumstack::testing::XServer;
 
 namespace {
 
@@ -32,8 +29,7 @@ int Score(const QByteArray& file, int at) { return uint8_t(file[at]) | uint8_t(f
 // score of a game enters at row 4.
 QByteArray SeededDataFile()
 {
-    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
-    QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes = sumstack::testing::DefaultDataFile();
     if (bytes.size() != 2231)
         return {};
     const int seeded[] = { 100, 90, 80 };
@@ -53,55 +49,20 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
-struct ScoresProgram : ::testing::TestWithParam<NameCase> {
-    XServer x { true, false };
-    QTemporaryDir folder;
-    QProcess program;
+struct ScoresProgram : sumstack::testing::ProgramFixtureOf<::testing::TestWithParam<NameCase>> {
     QByteArray seeded = SeededDataFile();
 
     void SetUp() override
     {
-        ASSERT_TRUE(x.Running()) << x.Error().toStdString();
-        ASSERT_TRUE(folder.isValid());
+        ProgramFixtureOf::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(seeded.size(), 2231);
-        // The program opens its music as it starts and stops without it.
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
-            folder.filePath("Sumstack.mid")));
-        QProcessEnvironment env = x.Environment();
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(3000);
-        }
-    }
-
-    // The window once it is shown: the high-score window exists, hidden and named, from
-    // the start-up on.
-    QString WaitForShown(const QString& name, int timeoutMs) const
-    {
-        const QString pattern = "^" + QRegularExpression::escape(name) + "$";
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            const QString ids = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern });
-            if (!ids.trimmed().isEmpty())
-                return ids.trimmed().section('\n', 0, 0);
-            QThread::msleep(50);
-        } while (clock.elapsed() < timeoutMs);
-        return {};
     }
 
     QByteArray DataFile() const
     {
-        QFile f(folder.filePath("sumstack.dat"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return sumstack::testing::ReadFile(folder.filePath("sumstack.dat"));
     }
 
     // Starts the program on the seeded file, with keys for typedLater on the keyboard, and
@@ -121,7 +82,7 @@ struct ScoresProgram : ::testing::TestWithParam<NameCase> {
         // The start-up dialog comes first; a typed character leads on. Typed as the later
         // keys are (not sent to the window): the two ways of sending the same key must not
         // meet in the program's keyboard state.
-        const QString dialog = WaitForShown(QStringLiteral("    Sumstack v. 3.12"), 20000);
+        const QString dialog = WaitForShown(sumstack::testing::DialogTitle, 20000);
         if (dialog.isEmpty() || !x.Activate(dialog))
             return {};
         x.Tool("xdotool", { "key", "Return" });

@@ -20,7 +20,7 @@ namespace {
 
 QByteArray DefaultDataFile()
 {
-    QFile f(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
+    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,8 +1,8 @@
 // How long the data file takes to load and to save (with its flushes to disk), in a
 // temporary folder on the file system of TMPDIR (or /tmp). Prints figures only.
 //   sumstack_datafile_bench [LOADS [SAVES]]
-#include "tools/bench/benchsupport.h"
 #include "scores/datafile.h"
+#include "tools/bench/benchsupport.h"
 
 #include <chrono>
 #include <cstdio>

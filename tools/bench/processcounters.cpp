@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -22,26 +23,54 @@ namespace {
         return total;
     }
 
+    void ReadThreads(Counters& c, const std::filesystem::path& tasks, const std::string& skip)
+    {
+        for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+            const std::string id = task.path().filename();
+            if (id == skip)
+                continue;
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            c.switches[name + "/" + id] = ThreadSwitches(task.path() / "status");
+        }
+    }
+
+    double Now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
 } // namespace
+
+Counters ReadCounters(long pid)
+{
+    Counters c;
+    c.wall = Now();
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::string stat;
+    std::getline(std::ifstream(proc / "stat"), stat);
+    // After the name in parentheses: utime and stime are the 12th and 13th fields.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 0; i < 13 && fields >> field; ++i)
+        if (i >= 11)
+            ticks += std::stod(field);
+    c.cpu = ticks / double(sysconf(_SC_CLK_TCK));
+    ReadThreads(c, proc / "task", {});
+    return c;
+}
 
 Counters ReadCounters()
 {
     Counters c;
-    c.wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-                 .count();
+    c.wall = Now();
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     c.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    const std::string self = std::to_string(syscall(SYS_gettid));
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        const std::string id = task.path().filename();
-        if (id == self)
-            continue;
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        c.switches[name + "/" + id] = ThreadSwitches(task.path() / "status");
-    }
+    ReadThreads(c, "/proc/self/task", std::to_string(syscall(SYS_gettid)));
     return c;
 }
 

@@ -6,7 +6,7 @@
 
 namespace sumstack::bench {
 
-// The whole process's processor time and context switches, read from /proc/self.
+// The whole process's processor time and context switches, read from /proc.
 struct Counters {
     double wall = 0; // steady clock, seconds
     double cpu = 0; // user + system of every thread, seconds
@@ -16,6 +16,9 @@ struct Counters {
 
 // Switches of the thread that reads are left out: it is the benchmark's own.
 Counters ReadCounters();
+// The same of another process (every thread of it). A thread that ended between two
+// readings drops out of the switches; its processor time stays counted.
+Counters ReadCounters(long pid);
 int64_t SwitchesBetween(const Counters& before, const Counters& after);
 std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after);
 

@@ -1,13 +1,20 @@
 // The real program's start under Xvfb with openbox, as a player sees it: the time from
 // exec to the splash on the screen, and to the start-up dialog on the screen, active and
-// closing on a typed key; its memory with the dialog shown; and the processor time it
-// uses while it waits at the dialog. Prints figures; asserts nothing.
+// closing on a typed key; its memory with the dialog shown. Then, in the rounds asked for,
+// what the program costs while the player rests in each window that waits for him: the
+// start-up dialog, the main menu, the level chooser, the high-score window and the
+// information window, as processor time of one core and context switches a second of the
+// whole process (every thread), medians of the rounds. (The paused game and the game-over
+// key wait are measured by sumstack_rest_bench.) Prints figures; asserts nothing.
 //
-//   sumstack_startup_bench [runs]     (default 10; SUMSTACK_BINARY and SUMSTACK_RUN_DIR
-//                                      name the program and its run folder)
+//   sumstack_startup_bench [runs] [rest rounds] [seconds]
+//       (default 10, 1 and 20; SUMSTACK_BINARY and SUMSTACK_RUN_DIR name the program and
+//        its run folder)
 
+#include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
 #include "tools/bench/benchsupport.h"
+#include "tools/bench/processcounters.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,9 +24,10 @@
 #include <QThread>
 
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 
-using sumstack::testing::XServer;
+using namespace sumstack::testing;
 using namespace sumstack::bench;
 
 namespace {
@@ -45,18 +53,6 @@ long SmapsKb(qint64 pid, const char* field)
     return -1;
 }
 
-// User plus system time of a process (or, with a thread id, of that thread) in seconds.
-double ProcessCpu(qint64 pid, qint64 thread = 0)
-{
-    QFile f(thread ? QString("/proc/%1/task/%2/stat").arg(pid).arg(thread)
-                   : QString("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = f.readAll().split(')').last().trimmed().split(' ');
-    // After the name: state is field 3, utime 14 and stime 15 (counted from 1).
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 struct Run {
     double splashMs = -1;
     double dialogMs = -1;
@@ -65,15 +61,59 @@ struct Run {
     long pssKb = -1;
 };
 
-struct IdleCpu {
-    double process = 0; // percent of one core, at the dialog
-    double mainThread = 0;
-    double menuProcess = 0; // at the main menu after the dialog
-    double menuMainThread = 0;
+// Processor time in percent of one core and context switches a second, by window.
+struct Rest {
+    std::map<std::string, std::vector<double>> cpu, switches;
 };
 
-Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, double idleSeconds,
-    IdleCpu* idleCpu)
+// The windows at rest, in the order a player meets them, with the keys that lead from the
+// one before (the dialog is measured where it stands).
+struct RestStop {
+    const char* name;
+    QStringList keys; // typed into the active window, one xdotool key command each
+    QString title; // the window that must then be active
+};
+const RestStop RestStops[] = {
+    { "main menu", {}, MainMenuTitle },
+    { "level chooser", { "alt+g", "a" }, ChooserTitle },
+    { "high-score window", { "Escape", "alt+h", "a" }, "Sumstack 3.1 High Scores" },
+    { "information window", { "Escape", "alt+i", "n" }, "Sumstack 3.1 Info" },
+};
+
+// Edit fields stop blinking their caret after ten seconds without input: a player at rest
+// is measured past that.
+constexpr int SettleMs = 11000;
+
+void MeasureRest(qint64 pid, const std::string& name, double seconds, Rest& rest)
+{
+    const Counters before = ReadCounters(long(pid));
+    QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+    const Counters after = ReadCounters(long(pid));
+    const double wall = after.wall - before.wall;
+    rest.cpu[name].push_back(100.0 * (after.cpu - before.cpu) / wall);
+    rest.switches[name].push_back(double(SwitchesBetween(before, after)) / wall);
+}
+
+// From the main menu on: each window opened by its keys, left alone, measured.
+void RestThroughWindows(XServer& x, qint64 pid, double seconds, Rest& rest)
+{
+    for (const RestStop& stop : RestStops) {
+        for (const QString& key : stop.keys) {
+            Keys(x, { key });
+            QThread::msleep(400); // a menu opens before its item's key
+        }
+        const QString window = x.WaitForWindow(stop.title, 10000);
+        if (window.isEmpty() || !WaitForActive(x, window)) {
+            std::fprintf(stderr, "%s did not come\n", stop.name);
+            return;
+        }
+        QThread::msleep(SettleMs);
+        MeasureRest(pid, stop.name, seconds, rest);
+    }
+}
+
+Run StartOnce(
+    XServer& x, const QString& binary, const QByteArray& dataFile, double restSeconds, Rest* rest)
 {
     QTemporaryDir folder;
     QFile f(folder.filePath("sumstack.dat"));
@@ -109,28 +149,20 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, dou
     QThread::msleep(300);
     run.rssKb = SmapsKb(program.processId(), "Rss");
     run.pssKb = SmapsKb(program.processId(), "Pss");
-    if (idleCpu) {
-        const qint64 pid = program.processId();
-        const double before = ProcessCpu(pid), mainBefore = ProcessCpu(pid, pid);
-        QThread::msleep(static_cast<unsigned long>(idleSeconds * 1000));
-        idleCpu->process = (ProcessCpu(pid) - before) / idleSeconds * 100.0;
-        idleCpu->mainThread = (ProcessCpu(pid, pid) - mainBefore) / idleSeconds * 100.0;
+    if (rest) {
+        QThread::msleep(SettleMs);
+        MeasureRest(program.processId(), "start-up dialog", restSeconds, *rest);
     }
     const qint64 keyAt = clock.nsecsElapsed();
-    // Pressed and released as two steps: a combined key sent to the focused window can
-    // lose its release, and the key then repeats into the next run.
-    x.Tool("xdotool", { "keydown", "--window", dialog, "a" });
-    x.Tool("xdotool", { "keyup", "--window", dialog, "a" });
+    // Pressed and released through the X server's test extension, both: a release sent
+    // to the dialog's window after it closed would not reach the server, the key would
+    // stay down and repeat 25 times a second into the main menu.
+    x.Tool("xdotool", { "keydown", "a" });
+    x.Tool("xdotool", { "keyup", "a" });
     while (clock.elapsed() < 30000 && Dialog(x.Screenshot())) { }
     run.closedMs = (clock.nsecsElapsed() - keyAt) / 1e6;
-    if (idleCpu) {
-        QThread::msleep(500);
-        const qint64 pid = program.processId();
-        const double before = ProcessCpu(pid), mainBefore = ProcessCpu(pid, pid);
-        QThread::msleep(static_cast<unsigned long>(idleSeconds * 1000));
-        idleCpu->menuProcess = (ProcessCpu(pid) - before) / idleSeconds * 100.0;
-        idleCpu->menuMainThread = (ProcessCpu(pid, pid) - mainBefore) / idleSeconds * 100.0;
-    }
+    if (rest)
+        RestThroughWindows(x, program.processId(), restSeconds, *rest);
     program.terminate();
     program.waitForFinished(10000);
     return run;
@@ -142,6 +174,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int restRounds = argc > 2 ? std::max(0, atoi(argv[2])) : 1;
+    const double restSeconds = argc > 3 ? std::max(1.0, atof(argv[3])) : 20.0;
     const QString binary = qEnvironmentVariable("SUMSTACK_BINARY");
     QFile defaultFile(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
     if (binary.isEmpty() || !defaultFile.open(QIODevice::ReadOnly)) {
@@ -155,9 +189,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::vector<double> splash, dialog, closed, rss, pss;
-    IdleCpu idleCpu;
-    for (int i = 0; i < runs; ++i) {
-        const Run run = StartOnce(x, binary, dataFile, 20.0, i == 0 ? &idleCpu : nullptr);
+    Rest rest;
+    for (int i = 0; i < std::max(runs, restRounds); ++i) {
+        const Run run
+            = StartOnce(x, binary, dataFile, restSeconds, i < restRounds ? &rest : nullptr);
         if (run.splashMs >= 0)
             splash.push_back(run.splashMs);
         dialog.push_back(run.dialogMs);
@@ -181,9 +216,18 @@ int main(int argc, char* argv[])
     print("key to dialog gone", closed, "ms");
     print("RSS with the dialog shown", rss, "MiB");
     print("PSS with the dialog shown", pss, "MiB");
-    PrintFigure("CPU idle at the dialog over 20 s, process", idleCpu.process, "%");
-    PrintFigure("CPU idle at the dialog over 20 s, main thread", idleCpu.mainThread, "%");
-    PrintFigure("CPU idle at the main menu over 20 s, process", idleCpu.menuProcess, "%");
-    PrintFigure("CPU idle at the main menu over 20 s, main thread", idleCpu.menuMainThread, "%");
+    std::printf("at rest: %d round(s) of %.0f s, each after %d s left alone\n", restRounds,
+        restSeconds, SettleMs / 1000);
+    for (const char* name : { "start-up dialog", "main menu", "level chooser", "high-score window",
+             "information window" }) {
+        if (rest.cpu[name].empty()) {
+            std::printf("%-40s not measured\n", name);
+            continue;
+        }
+        PrintFigure(std::string(name) + ": CPU of one core (median)",
+            Summarise(rest.cpu[name]).median, "%");
+        PrintFigure(std::string(name) + ": context switches (median)",
+            Summarise(rest.switches[name]).median, "/s");
+    }
     return 0;
 }

@@ -6,8 +6,8 @@
 //
 // take-menus.sh runs it for every screen class, mode and language.
 
-#include "play/widgets/fonts.h"
 #include "play/playlayout.h"
+#include "play/widgets/fonts.h"
 #include "play/widgets/navigator.h"
 #include "play/widgets/programlook.h"
 #include "ui/chooser/levelchooser.h"

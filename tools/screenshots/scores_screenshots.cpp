@@ -5,8 +5,8 @@
 //
 // take-scores.sh runs it for the six layout cases and both colour schemes.
 
-#include "play/widgets/fonts.h"
 #include "play/playlayout.h"
+#include "play/widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
 
 #include <QApplication>

@@ -67,8 +67,8 @@ ChooserWindow ChooserWindowFor(
     const int height = engine::RoundHalfEven(h * (large ? 0.85 : 0.9));
     const int width = engine::RoundHalfEven(w * (large ? 0.75 : 0.9));
     return { false,
-        Frame { engine::RoundHalfEven((w - width) / 2.0), engine::RoundHalfEven((h - height) / 2.0) - 10, width,
-            height } };
+        Frame { engine::RoundHalfEven((w - width) / 2.0),
+            engine::RoundHalfEven((h - height) / 2.0) - 10, width, height } };
 }
 
 Rgb ChooserWindowColour(Operation operation, ColourScheme scheme)

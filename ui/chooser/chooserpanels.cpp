@@ -2,8 +2,8 @@
 // and the rapid selector with its twenty bands.
 
 #include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
 #include "play/widgets/glyphs.h"
+#include "play/widgets/panel.h"
 #include "play/widgets/picture.h"
 #include "ui/chooser/chooserpictures.h"
 #include "ui/chooser/choosertexts.h"

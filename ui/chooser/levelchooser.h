@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/framefit.h"
+#include "play/widgets/framefitter.h"
 #include "play/widgets/navigator.h"
 #include "ui/chooser/chooserlayout.h"
 #include "ui/mainmenu/mainmenuservices.h"
@@ -86,7 +86,7 @@ private:
     widgets::Navigator& m_navigator;
     MenuSounds& m_sounds;
     QPointer<QWidget> m_mainMenu;
-    widgets::FrameFit m_frameFit { *this };
+    widgets::FrameFitter m_frameFit { *this };
     int m_chooserState = 0;
 
     std::array<QWidget*, ChooserControlCount> m_controls {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/framefit.h"
+#include "play/widgets/framefitter.h"
 #include "play/widgets/navigator.h"
 #include "ui/mainmenu/mainmenuservices.h"
 #include "ui/mainmenu/mainmenutexts.h"
@@ -135,7 +135,7 @@ private:
     ChooserPreparation* m_chooser = nullptr;
     std::function<void()> m_closed;
     std::function<int()> m_screenHeight;
-    widgets::FrameFit m_frameFit { *this };
+    widgets::FrameFitter m_frameFit { *this };
     bool m_maximisedByLayout = false;
 
     QWidget* m_client = nullptr;

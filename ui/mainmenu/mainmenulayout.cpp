@@ -15,8 +15,8 @@ Frame MainMenuFrame(ScreenClass screen, ScreenMode mode)
     const bool large = h == 768;
     const int height = engine::RoundHalfEven(h * (large ? 0.85 : 0.9));
     const int width = engine::RoundHalfEven(w * (large ? 0.75 : 0.9));
-    return { engine::RoundHalfEven((w - width) / 2.0), engine::RoundHalfEven((h - height) / 2.0) - 10, width,
-        height };
+    return { engine::RoundHalfEven((w - width) / 2.0),
+        engine::RoundHalfEven((h - height) / 2.0) - 10, width, height };
 }
 
 MainMenuPlaces MainMenuPlacesFor(LayoutCase layoutCase)

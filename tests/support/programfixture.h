@@ -75,7 +75,8 @@ private:
 };
 
 // The real program in a folder of its own under a private X server with a window manager.
-struct ProgramFixture : ::testing::Test {
+// Base is the kind of test: a plain one, or one over a table of cases.
+template <class Base = ::testing::Test> struct ProgramFixtureOf : Base {
     XServer x { true, true };
     QTemporaryDir folder;
     QProcess program;
@@ -174,5 +175,7 @@ struct ProgramFixture : ::testing::Test {
         return window;
     }
 };
+
+using ProgramFixture = ProgramFixtureOf<>;
 
 } // namespace sumstack::testing
