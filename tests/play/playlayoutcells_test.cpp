@@ -84,11 +84,13 @@ TEST_P(PlayLayoutCellsTest, everyControlStandsInItsCell)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), QRect(cell.left, cell.top, cell.width, cell.height))
             << row.control << " in " << c.name;
-        if (cell.fontPixels)
+        if (cell.fontPixels) {
             EXPECT_EQ(control->font().pixelSize(), cell.fontPixels)
                 << row.control << " in " << c.name;
-        if (std::string_view(row.control) == "BitBtn4")
+        }
+        if (std::string_view(row.control) == "BitBtn4") {
             EXPECT_EQ(!control->isHidden(), cell.shown) << c.name;
+        }
     }
 }
 
