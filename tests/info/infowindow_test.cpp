@@ -167,7 +167,7 @@ TEST_F(InfoFixture, englishPagesHaveTheirLines)
     EXPECT_EQ(Line(32), Narrow);
 }
 
-// What the spec writes out for the other languages: first lines and headings.
+// What the other languages read: first lines and headings.
 struct LanguageCase {
     Language language;
     const char* instructions1;
