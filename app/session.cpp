@@ -399,7 +399,7 @@ void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
 
 // LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
 // dialog asks for should the window system have placed the window otherwise.
-void Session::PlaceMainMenuPartial(const WindowRect& rect)
+void Session::PlaceMainMenuPartial(const Frame& rect)
 {
     m_mainMenu->setWindowState(Qt::WindowNoState);
     const QRect outer = m_mainMenu->frameGeometry();

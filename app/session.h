@@ -131,7 +131,7 @@ public:
     void HideMainMenu() override;
     void ShowMainMenu() override;
     void LayOutMainMenu() override;
-    void PlaceMainMenuPartial(const WindowRect& rect) override;
+    void PlaceMainMenuPartial(const Frame& rect) override;
     void SetPlayWellPicture(int width, int height) override;
     void LayOutScoresWindow() override;
     void LayOutPlayWindow() override;

@@ -3,6 +3,7 @@
 #include "app/startdialog/dialogpictures.h"
 #include "app/startdialog/startdialogtexts.h"
 #include "play/widgets/fonts.h"
+#include "ui/mainmenu/mainmenulayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -290,7 +291,7 @@ void StartDialog::SwitchToPartial()
     m_state.screenMode = ScreenMode::Partial;
     m_host.HideMainMenu();
     m_host.LayOutMainMenu();
-    m_host.PlaceMainMenuPartial(MainMenuPartialRect(m_state.screenClass));
+    m_host.PlaceMainMenuPartial(ui::MainMenuFrame(m_state.screenClass, ScreenMode::Partial));
     if (m_state.screenClass.height == 600)
         m_host.SetPlayWellPicture(PartialWellPictureWidth, PartialWellPictureHeight);
     m_host.ShowMainMenu();

@@ -33,7 +33,7 @@ public:
     virtual void ShowMainMenu() = 0;
     virtual void LayOutMainMenu() = 0;
     // A sizeable border, the normal state and this outer rectangle.
-    virtual void PlaceMainMenuPartial(const WindowRect& rect) = 0;
+    virtual void PlaceMainMenuPartial(const Frame& rect) = 0;
     // The play window's well picture Image3.
     virtual void SetPlayWellPicture(int width, int height) = 0;
 

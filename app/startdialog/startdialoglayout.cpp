@@ -18,17 +18,4 @@ DialogPlace StartDialogPlace(ScreenClass screenClass, ScreenMode mode)
     }
 }
 
-WindowRect MainMenuPartialRect(ScreenClass screenClass)
-{
-    const int w = screenClass.width;
-    const int h = screenClass.height;
-    const bool large = h > 600;
-    WindowRect rect;
-    rect.height = engine::RoundHalfEven(h * (large ? 0.85 : 0.9));
-    rect.width = engine::RoundHalfEven(w * (large ? 0.75 : 0.9));
-    rect.left = engine::RoundHalfEven((w - rect.width) / 2.0);
-    rect.top = engine::RoundHalfEven((h - rect.height) / 2.0) - 10;
-    return rect;
-}
-
 } // namespace sumstack::app

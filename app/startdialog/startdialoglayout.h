@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
+#include "play/layout/layoutcase.h"
 
 #include <optional>
 
@@ -22,17 +23,6 @@ DialogPlace StartDialogPlace(ScreenClass screenClass, ScreenMode mode);
 inline constexpr int DialogClientWidth = 502;
 inline constexpr int DialogClientHeight = 386;
 inline constexpr int DialogDesignFrameHeight = 25;
-
-// The main menu's outer rectangle when the dialog switches it to partial screen.
-struct WindowRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowRect&) const = default;
-};
-
-WindowRect MainMenuPartialRect(ScreenClass screenClass);
 
 // The well picture of the play window in the 600 class after a switch to partial screen.
 inline constexpr int PartialWellPictureWidth = 342;

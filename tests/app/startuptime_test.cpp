@@ -2,6 +2,7 @@
 // menu's partial size are fixed tables.
 #include "app/startdialog/startdialoglayout.h"
 #include "app/startuptime.h"
+#include "ui/mainmenu/mainmenulayout.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ struct MenuCase {
     const char* name;
     int16_t height;
     int16_t width;
-    WindowRect rect;
+    Frame rect;
 };
 
 class MainMenuPartialTest : public ::testing::TestWithParam<MenuCase> { };
@@ -90,7 +91,7 @@ class MainMenuPartialTest : public ::testing::TestWithParam<MenuCase> { };
 TEST_P(MainMenuPartialTest, sizesAndCentresTheMainMenu)
 {
     const MenuCase& c = GetParam();
-    EXPECT_EQ(MainMenuPartialRect({ c.height, c.width }), c.rect);
+    EXPECT_EQ(ui::MainMenuFrame({ c.height, c.width }, ScreenMode::Partial), c.rect);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, MainMenuPartialTest,

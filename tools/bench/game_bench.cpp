@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     harness::HarnessConsole device(real, false);
     std::optional<bench::TimingCanvas> timing;
     app::Session session(app::Session::Devices { &device, nullptr,
-        [&](WellCanvas& canvas) -> WellCanvas& { return timing.emplace(canvas); } });
+        [&](WellCanvas& canvas) -> WellCanvas& { return timing.emplace(canvas); }, {} });
     session.BuildWindows();
     AppState& state = session.State();
     state.operation = Operation::Adding;

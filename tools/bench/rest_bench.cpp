@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
     };
     QtConsole real(speaker);
     harness::HarnessConsole device(real, false);
-    app::Session session(app::Session::Devices { &device, &music, {} });
+    app::Session session(app::Session::Devices { &device, &music, {}, {} });
     session.BuildWindows();
     AppState& state = session.State();
     state.operation = Operation::Adding;
