@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/music.h"
 #include "engine/core/random.h"
-#include "play/widgets/navigator.h"
+#include "widgets/navigator.h"
 #include "scores/scorebook.h"
 
 #include <QSize>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #include "info/infowindow.h"
 
 #include "info/infopictures.h"
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
+#include "widgets/canvasview.h"
+#include "widgets/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

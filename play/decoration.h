@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/playtexts.h"
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
 namespace sumstack::play {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
+#include "widgets/canvasview.h"
+#include "widgets/fonts.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "play/playcanvas.h"
 
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
+#include "widgets/canvasview.h"
+#include "widgets/fonts.h"
 
 #include <QFontMetrics>
 

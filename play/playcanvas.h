@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/wellcanvas.h"
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
 namespace sumstack::widgets {
 class CanvasView;

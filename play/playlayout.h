@@ -2,7 +2,7 @@
 
 #include "engine/core/appstate.h"
 #include "engine/core/rounding.h"
-#include "play/layout/layoutcase.h"
+#include "layout/layoutcase.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "play/playpanels.h"
 
-#include "play/widgets/colour.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
+#include "widgets/colour.h"
+#include "widgets/fonts.h"
+#include "widgets/panel.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "play/instructionspanel.h"
 #include "play/instructiontexts.h"
 #include "play/playtexts.h"
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -5,10 +5,10 @@
 #include "play/playcanvas.h"
 #include "play/playlayout.h"
 #include "play/playpanels.h"
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/framefitter.h"
-#include "play/widgets/panel.h"
+#include "widgets/canvasview.h"
+#include "widgets/fonts.h"
+#include "widgets/framefitter.h"
+#include "widgets/panel.h"
 
 #include <QMargins>
 #include <QPointer>

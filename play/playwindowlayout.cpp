@@ -5,8 +5,8 @@
 #include "play/instructionspanel.h"
 #include "play/playtexts.h"
 #include "play/playwindow.h"
-#include "play/widgets/colour.h"
-#include "play/widgets/fonts.h"
+#include "widgets/colour.h"
+#include "widgets/fonts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "app/splash/splashtexts.h"
 #include "app/startdialog/dialogpictures.h"
 #include "engine/core/rounding.h"
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QPainter>

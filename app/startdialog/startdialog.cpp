@@ -2,7 +2,7 @@
 
 #include "app/startdialog/dialogpictures.h"
 #include "app/startdialog/startdialogtexts.h"
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 #include "ui/mainmenu/mainmenulayout.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "engine/core/appstate.h"
 #include "play/playlayout.h"
-#include "play/widgets/framefitter.h"
-#include "play/widgets/navigator.h"
+#include "widgets/framefitter.h"
+#include "widgets/navigator.h"
 #include "scores/scorebook.h"
 #include "scores/window/scoreslayout.h"
 

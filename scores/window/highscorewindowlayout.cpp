@@ -1,7 +1,7 @@
 // The high-score window's controls, their places in the six layout cases and the
 // window's frame.
 
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
 #include "scores/window/picture.h"
 #include "scores/window/scorepictures.h"

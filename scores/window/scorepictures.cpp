@@ -1,6 +1,6 @@
 #include "scores/window/scorepictures.h"
 #include "play/playtexts.h"
-#include "play/widgets/picture.h"
+#include "widgets/picture.h"
 
 #include <QFontMetricsF>
 #include <QIcon>

@@ -3,9 +3,9 @@
 #include "engine/core/console.h"
 #include "engine/core/music.h"
 #include "play/playwindow.h"
-#include "play/widgets/canvasview.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
+#include "widgets/canvasview.h"
+#include "widgets/fonts.h"
+#include "widgets/panel.h"
 #include "tests/support/virtualconsole.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Whole-row plates, the wipe, the game-over curtain, and the image canvas itself.
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 #include "tests/render/renderfixture.h"
 
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 #include "engine/core/music.h"
 #include "engine/core/panels.h"
 #include "engine/core/wellcanvas.h"
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "tests/ui/menufixture.h"
 
-#include "play/widgets/panel.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The program's one look: its style, its icon on every window, and message boxes wide
 // enough for their title.
 
-#include "play/widgets/programlook.h"
+#include "widgets/programlook.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,9 +7,9 @@
 // take-menus.sh runs it for every screen class, mode and language.
 
 #include "play/playlayout.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/navigator.h"
-#include "play/widgets/programlook.h"
+#include "widgets/fonts.h"
+#include "widgets/navigator.h"
+#include "widgets/programlook.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
 

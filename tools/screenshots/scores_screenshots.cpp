@@ -6,7 +6,7 @@
 // take-scores.sh runs it for the six layout cases and both colour schemes.
 
 #include "play/playlayout.h"
-#include "play/widgets/fonts.h"
+#include "widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
 
 #include <QApplication>

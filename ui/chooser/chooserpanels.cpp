@@ -1,10 +1,10 @@
 // The level chooser's controls: the prompt, the box, the buttons, the how-to-play panel
 // and the rapid selector with its twenty bands.
 
-#include "play/widgets/fonts.h"
-#include "play/widgets/glyphs.h"
-#include "play/widgets/panel.h"
-#include "play/widgets/picture.h"
+#include "widgets/fonts.h"
+#include "widgets/glyphs.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 #include "ui/chooser/chooserpictures.h"
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelchooser.h"

@@ -1,6 +1,6 @@
 #include "ui/chooser/chooserpictures.h"
 
-#include "play/widgets/glyphs.h"
+#include "widgets/glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

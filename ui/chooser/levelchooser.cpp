@@ -2,8 +2,8 @@
 
 #include "ui/chooser/levelchooser.h"
 
-#include "play/widgets/panel.h"
-#include "play/widgets/picture.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelparser.h"
 

@@ -3,9 +3,9 @@
 #include "ui/mainmenu/mainmenu.h"
 
 #include "play/playlayout.h"
-#include "play/widgets/fonts.h"
-#include "play/widgets/panel.h"
-#include "play/widgets/picture.h"
+#include "widgets/fonts.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 #include "ui/mainmenu/mainmenulayout.h"
 #include "ui/mainmenu/mainmenupictures.h"
 

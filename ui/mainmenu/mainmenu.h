@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/widgets/framefitter.h"
-#include "play/widgets/navigator.h"
+#include "widgets/framefitter.h"
+#include "widgets/navigator.h"
 #include "ui/mainmenu/mainmenuservices.h"
 #include "ui/mainmenu/mainmenutexts.h"
 

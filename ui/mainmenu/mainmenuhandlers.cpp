@@ -2,7 +2,7 @@
 
 #include "ui/mainmenu/mainmenu.h"
 
-#include "play/widgets/panel.h"
+#include "widgets/panel.h"
 #include "ui/chooser/chooserlayout.h"
 #include "ui/mainmenu/mainmenulayout.h"
 

@@ -1,6 +1,6 @@
 #include "ui/mainmenu/mainmenupictures.h"
 
-#include "play/widgets/glyphs.h"
+#include "widgets/glyphs.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
 #include <QWidget>
 

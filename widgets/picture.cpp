@@ -1,4 +1,4 @@
-#include "play/widgets/picture.h"
+#include "widgets/picture.h"
 
 #include <QIconEngine>
 #include <QPainter>

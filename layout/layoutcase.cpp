@@ -1,4 +1,4 @@
-#include "play/layout/layoutcase.h"
+#include "layout/layoutcase.h"
 
 namespace sumstack {
 

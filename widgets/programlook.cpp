@@ -1,4 +1,4 @@
-#include "play/widgets/programlook.h"
+#include "widgets/programlook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "play/widgets/glyphs.h"
+#include "widgets/glyphs.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
-#include "play/widgets/imagecanvas.h"
+#include "widgets/imagecanvas.h"
 
-#include "play/widgets/colour.h"
-#include "play/widgets/fonts.h"
+#include "widgets/colour.h"
+#include "widgets/fonts.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "play/widgets/framefitter.h"
+#include "widgets/framefitter.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "play/widgets/panel.h"
+#include "widgets/panel.h"
 
 #include <QPainter>
 

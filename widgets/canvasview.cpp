@@ -1,4 +1,4 @@
-#include "play/widgets/canvasview.h"
+#include "widgets/canvasview.h"
 
 #include <QPainter>
 
