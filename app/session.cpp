@@ -4,20 +4,20 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "console/qtconsole.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
-#include "play/console/qtconsole.h"
 #include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
-#include "widgets/fonts.h"
-#include "widgets/programlook.h"
 #include "scores/datafile.h"
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "widgets/fonts.h"
+#include "widgets/programlook.h"
 
 #include <QAction>
 #include <QApplication>
