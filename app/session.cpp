@@ -4,6 +4,7 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "app/textlocale.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
@@ -12,12 +13,12 @@
 #include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
-#include "widgets/fonts.h"
-#include "widgets/programlook.h"
 #include "scores/datafile.h"
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "widgets/fonts.h"
+#include "widgets/programlook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -265,6 +266,7 @@ std::optional<std::string> Session::Save()
 
 int Session::Run()
 {
+    UseUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
     InstallLook();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
