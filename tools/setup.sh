@@ -50,6 +50,12 @@ playPackages=(
     timgm6mb-soundfont
     fonts-dejavu-core
     fonts-dejavu-extra
+    # Keys read by their place (xkbcommon over X11 and Wayland), the Wayland platform.
+    libxkbcommon-dev
+    libxkbcommon-x11-dev
+    libwayland-dev
+    xkb-data
+    qt6-wayland
 )
 
 # What the tests need besides: GoogleTest, and a private X server with a window manager
@@ -62,6 +68,9 @@ testPackages=(
     openbox
     x11-utils
     libx11-dev
+    # The tests' keyboard layouts and their Wayland compositor.
+    x11-xkb-utils
+    weston
 )
 
 packages=("${playPackages[@]}")
