@@ -2,7 +2,7 @@
 
 #include "engine/core/appstate.h"
 #include "ui/chooser/chooserlayout.h"
-#include "ui/mainmenu/mainmenuservices.h"
+#include "ui/menuservices.h"
 #include "widgets/framefitter.h"
 #include "widgets/navigator.h"
 
