@@ -2,6 +2,7 @@
 
 #include "play/audio/sdlspeaker.h"
 #include "play/music/midicheck.h"
+#include "play/music/musicfile.h"
 
 #include <fluidsynth.h>
 
@@ -36,7 +37,10 @@ namespace {
 
     void Quiet(int, const char*, void*) { }
 
-    MusicError Failure(const std::string& what) { return MusicError { what }; }
+    MusicError Failure(const std::string& what, const std::string& file)
+    {
+        return MusicError { what, file };
+    }
 
 } // namespace
 
@@ -71,18 +75,18 @@ void FluidMusic::Release()
 
 std::optional<MusicError> FluidMusic::Open()
 {
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
+    if (const auto fault = ReadMusicFile(m_file, m_bytes))
         return Failure(
-            "The music file \"" + m_file + "\" cannot be opened: " + std::strerror(errno) + ".");
-    m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            "The music file \"" + m_file + "\" cannot be opened: " + *fault + ".", m_file);
     std::vector<int> programs;
     if (const auto fault = CheckMidiFile(m_bytes, &programs))
         return Failure(
-            "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".");
+            "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".",
+            m_file);
     if (std::ifstream font(m_soundFont, std::ios::binary); !font)
-        return Failure("The SoundFont \"" + m_soundFont
-            + "\" cannot be opened: " + std::strerror(errno) + ".");
+        return Failure(
+            "The SoundFont \"" + m_soundFont + "\" cannot be opened: " + std::strerror(errno) + ".",
+            m_soundFont);
 
     // FluidSynth would otherwise print its warnings on the terminal.
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
@@ -101,14 +105,15 @@ std::optional<MusicError> FluidMusic::Open()
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth || fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
         Release();
-        return Failure("The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.");
+        return Failure(
+            "The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.", m_soundFont);
     }
     for (const int program : programs)
         fluid_synth_program_change(m_synth, program / 128, program % 128);
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add_mem(m_player, m_bytes.data(), m_bytes.size()) != FLUID_OK) {
         Release();
-        return Failure("The music file \"" + m_file + "\" cannot be played.");
+        return Failure("The music file \"" + m_file + "\" cannot be played.", m_file);
     }
     m_playing = false;
     if (m_output)
