@@ -454,10 +454,16 @@ void Session::DefaultBeep() { m_device.SystemBeep(); }
 
 std::string FatalErrorLine(const std::string& message)
 {
-    std::string line = "sumstack: " + message;
-    for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at))
-        line.replace(at, 1, ": ");
-    return line;
+    std::string line = "sumstack: ";
+    std::size_t from = 0;
+    for (std::size_t at = message.find('\n'); at != std::string::npos;
+         from = at + 1, at = message.find('\n', from)) {
+        std::string part = message.substr(from, at - from);
+        if (part.ends_with('.'))
+            part.pop_back(); // a sentence's full stop, before the path that follows
+        line += part + ": ";
+    }
+    return line + message.substr(from);
 }
 
 } // namespace sumstack::app

@@ -191,7 +191,8 @@ private:
 };
 
 // A failure's message as one line for stderr: "sumstack: " followed by its lines joined
-// by ": " ("sumstack: File not found: /home/pupil/sumstack.dat").
+// by ": ", a line's closing full stop dropped ("sumstack: File not found:
+// /home/pupil/sumstack.dat").
 std::string FatalErrorLine(const std::string& message);
 
 } // namespace sumstack::app
