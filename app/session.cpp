@@ -4,11 +4,11 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "console/qtconsole.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
-#include "play/console/qtconsole.h"
 #include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
@@ -38,19 +38,22 @@ namespace {
     // The main menu's jingles and beeps on the session's console.
     class ConsoleSounds : public ui::MenuSounds {
     public:
-        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device)
+        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device, engine::Music& music)
             : m_console(console)
             , m_device(device)
+            , m_music(music)
         {
         }
         void Sound(uint16_t hz) override { m_console.Sound(hz); }
         void BusyDelay(uint32_t ms) override { m_console.BusyDelay(ms); }
         void NoSound() override { m_console.NoSound(); }
         void SystemBeep() override { m_device.SystemBeep(); }
+        void MusicSwitchedOn() override { m_music.Prepare(); }
 
     private:
         engine::Console& m_console;
         engine::ConsoleDevice& m_device;
+        engine::Music& m_music;
     };
 
     void InstallLook()
@@ -193,7 +196,7 @@ void Session::CreatePlayWindow()
 
 void Session::CreateMainMenu()
 {
-    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device, m_music);
     m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
     // Closing the main window ends the message loop; the data file is written after it.
     m_mainMenu->SetClosedHook([] { QCoreApplication::exit(0); });
@@ -226,7 +229,7 @@ std::optional<std::string> Session::CreateHiddenWindows()
 
     CreatePlayWindow();
     // The play window opens the background music as it is made; without it the program
-    // cannot go on.
+    // cannot go on. (The synthesizer itself is made when the music is first switched on.)
     if (m_real)
         if (const auto error = m_real->music->Open())
             return WithPath(error->message, error->path);

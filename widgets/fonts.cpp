@@ -1,11 +1,68 @@
 #include "widgets/fonts.h"
 
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 
 namespace sumstack::widgets {
+
+namespace {
+    // The faces the windows draw with, compiled into the program from the build machine's
+    // DejaVu packages (their licence travels with them as ":/fonts/LICENSE").
+    constexpr std::array ProgramFontFiles {
+        ":/fonts/DejaVuSans.ttf",
+        ":/fonts/DejaVuSans-Bold.ttf",
+        ":/fonts/DejaVuSansCondensed.ttf",
+        ":/fonts/DejaVuSansCondensed-Bold.ttf",
+        ":/fonts/DejaVuSerif.ttf",
+        ":/fonts/DejaVuSerif-Bold.ttf",
+        ":/fonts/DejaVuSerifCondensed.ttf",
+        ":/fonts/DejaVuSerifCondensed-Bold.ttf",
+    };
+
+    struct StandIn {
+        const char* design;
+        const char* family;
+    };
+
+    // The design's families and the faces that stand in for them.
+    constexpr std::array StandIns {
+        StandIn { "Verdana", "DejaVu Sans" },
+        StandIn { "Tahoma", "DejaVu Sans" },
+        StandIn { "MS Sans Serif", "DejaVu Sans" },
+        StandIn { "Small Fonts", "DejaVu Sans" },
+        StandIn { "MS Serif", "DejaVu Serif" },
+    };
+
+    // The outlines are fitted to the pixel rows only, whatever the machine's font
+    // configuration asks for, so a caption has the same width everywhere.
+    constexpr QFont::HintingPreference ProgramHinting = QFont::PreferVerticalHinting;
+}
+
+int LoadProgramFonts()
+{
+    static int loaded = -1;
+    if (loaded >= 0)
+        return loaded;
+    loaded = 0;
+    for (const char* file : ProgramFontFiles)
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0)
+            ++loaded;
+    return loaded;
+}
+
+QString StandInFamily(const QString& family)
+{
+    for (const StandIn& standIn : StandIns)
+        if (family.compare(QLatin1String(standIn.design), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(standIn.family);
+    return family;
+}
 
 void InstallFontSubstitutions()
 {
@@ -13,9 +70,16 @@ void InstallFontSubstitutions()
     if (installed)
         return;
     installed = true;
-    for (const char* family : { "Verdana", "Tahoma", "MS Sans Serif", "Small Fonts" })
-        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("DejaVu Serif"));
+    LoadProgramFonts();
+    for (const StandIn& standIn : StandIns)
+        QFont::insertSubstitution(
+            QString::fromLatin1(standIn.design), QString::fromLatin1(standIn.family));
+    // Boxes, menus and every control without a font of its own: the program's sans-serif
+    // face at the size the desktop asks for, never whatever the machine calls "sans".
+    QFont general = QGuiApplication::font();
+    general.setFamilies({ QStringLiteral("DejaVu Sans") });
+    general.setHintingPreference(ProgramHinting);
+    QGuiApplication::setFont(general);
 }
 
 int PixelSizeForPoints(int pointSize)
@@ -25,17 +89,15 @@ int PixelSizeForPoints(int pointSize)
 
 QFont PixelFont(const char* family, int pixels, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
+    const QString standIn = StandInFamily(QString::fromLatin1(family));
+    QFont font(standIn);
+    font.setFamilies({ standIn });
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setHintingPreference(ProgramHinting);
     return font;
 }
 
-QFont NarrowFont(int pixels, bool bold)
-{
-    QFont font = PixelFont("DejaVu Sans Condensed", pixels, bold);
-    font.setFamilies({ QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("MS Sans Serif") });
-    return font;
-}
+QFont NarrowFont(int pixels, bool bold) { return PixelFont("DejaVu Sans Condensed", pixels, bold); }
 
 } // namespace sumstack::widgets

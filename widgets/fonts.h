@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace sumstack::widgets {
 
-// Makes the families the game names ("Verdana", "Tahoma", "MS Sans Serif", "MS Serif",
-// "Small Fonts") resolve to the DejaVu fonts every Linux desktop has, so texts keep their
-// look and size wherever those families are missing. Safe to call more than once.
+// Loads the faces compiled into the program (DejaVu Sans, Sans Condensed, Serif and Serif
+// Condensed, each normal and bold), so texts look the same on every machine whatever fonts
+// and font configuration it has. Returns how many faces loaded. Safe to call more than once.
+int LoadProgramFonts();
+
+// The program's face for one of the design's families ("Verdana", "Tahoma",
+// "MS Sans Serif", "Small Fonts": DejaVu Sans; "MS Serif": DejaVu Serif); any other
+// family is returned as it is.
+QString StandInFamily(const QString& family);
+
+// Loads the program's faces, makes the design's families resolve to them and gives the
+// application's default font the program's sans-serif face. Safe to call more than once.
 void InstallFontSubstitutions();
 
 // The pixel size of a font given in points, at 96 dots per inch whatever the screen

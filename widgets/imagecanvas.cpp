@@ -139,9 +139,10 @@ void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const engine::Te
 {
     if (m_image.isNull() || utf8.empty())
         return;
-    QFont font(QString::fromUtf8(style.family.data(), static_cast<qsizetype>(style.family.size())));
-    font.setPixelSize(PixelSizeForPoints(style.pointSize));
-    font.setBold(style.bold);
+    const QString family
+        = QString::fromUtf8(style.family.data(), static_cast<qsizetype>(style.family.size()));
+    QFont font
+        = PixelFont(family.toLatin1().constData(), PixelSizeForPoints(style.pointSize), style.bold);
     QPainter painter(&m_image);
     Prepare(painter);
     painter.setFont(font);
