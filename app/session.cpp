@@ -4,6 +4,7 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "app/textlocale.h"
 #include "console/qtconsole.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
@@ -17,6 +18,7 @@
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "ui/mainmenu/mainmenulayout.h"
 #include "widgets/fonts.h"
 #include "widgets/programlook.h"
 
@@ -289,6 +291,7 @@ std::optional<std::string> Session::Save()
 
 int Session::Run()
 {
+    UseUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
     InstallLook();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
@@ -433,10 +436,11 @@ void Session::ShowMainMenu() { m_mainMenu->show(); }
 
 void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
 
-// LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
-// dialog asks for should the window system have placed the window otherwise.
-void Session::PlaceMainMenuPartial(const Frame& rect)
+// LayOutMainMenu has given the partial size already; this keeps the menu's partial-screen
+// frame should the window system have placed the window otherwise.
+void Session::PlaceMainMenuPartial()
 {
+    const Frame rect = ui::MainMenuFrame(m_state.screenClass, ScreenMode::Partial);
     m_mainMenu->setWindowState(Qt::WindowNoState);
     const QRect outer = m_mainMenu->frameGeometry();
     if (outer.topLeft() != QPoint(rect.left, rect.top))

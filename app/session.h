@@ -136,7 +136,7 @@ public:
     void HideMainMenu() override;
     void ShowMainMenu() override;
     void LayOutMainMenu() override;
-    void PlaceMainMenuPartial(const Frame& rect) override;
+    void PlaceMainMenuPartial() override;
     void SetPlayWellPicture(int width, int height) override;
     void LayOutScoresWindow() override;
     void LayOutPlayWindow() override;
