@@ -41,6 +41,8 @@ packages=(
     xvfb xauth xdotool openbox x11-utils libx11-dev
     # The tests' keyboard layouts and their Wayland compositor.
     x11-xkb-utils weston
+    # The package test: building the Debian package and checking it as Debian does.
+    dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()
