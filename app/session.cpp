@@ -4,6 +4,7 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "app/textlocale.h"
 #include "console/qtconsole.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
@@ -269,6 +270,7 @@ std::optional<std::string> Session::Save()
 
 int Session::Run()
 {
+    UseUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
     InstallLook();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
