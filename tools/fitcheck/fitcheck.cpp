@@ -6,10 +6,13 @@
 //   sumstack_fitcheck            (on Qt's offscreen platform with a screen of the asked size)
 //
 // Each line is tab-separated:
+//   checked WINDOW  LANGUAGE  CASE  TEXTS     (a window checked, with how many texts)
 //   misfit  WINDOW  CONTROL  LANGUAGE  CASE  PROBLEM
-//   place   WINDOW  CONTROL  CASE  LEFT,TOP,WIDTH,HEIGHT   (in the window's client area;
-//                                                           the window itself as "-")
+//   place   WINDOW  CONTROL  CASE  LEFT,TOP,WIDTH,HEIGHT   (in the control's parent; the
+//                                                           window's frame as "-")
 // The exit code is 1 when anything does not fit. fit-all.sh runs it for every screen case.
+// With SUMSTACK_FIT_PICTURES set to a folder, it also saves a picture of each window as
+// checked there (the gallery is made from them).
 
 #include "tools/fitcheck/scenes.h"
 

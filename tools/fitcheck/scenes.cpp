@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <array>
@@ -50,7 +51,8 @@ namespace {
         void SetCase(ScreenMode mode, Language language)
         {
             const ScreenClass snapped = SnapScreenClass(m_screen.width(), m_screen.height());
-            const bool exact = snapped.width == m_screen.width() && snapped.height == m_screen.height();
+            const bool exact
+                = snapped.width == m_screen.width() && snapped.height == m_screen.height();
             m_case = (exact ? QString::number(m_screen.height())
                             : QStringLiteral("%1x%2").arg(m_screen.width()).arg(m_screen.height()))
                 + (mode == ScreenMode::Full ? QStringLiteral(" full") : QStringLiteral(" partial"));
@@ -62,9 +64,16 @@ namespace {
         void Check(const QString& scene, QWidget& window)
         {
             Settle();
+            if (!m_pictures.isEmpty())
+                SavePicture(scene, window);
             if (m_placesWanted)
                 ListPlaces(scene, window);
-            for (const Misfit& misfit : MisfitsOf(TextsOf(window)))
+            const std::vector<DrawnText> texts = TextsOf(window);
+            m_report({ QStringList { QStringLiteral("checked"), scene, m_language, m_case,
+                           QString::number(texts.size()) }
+                           .join(QLatin1Char('\t')),
+                false });
+            for (const Misfit& misfit : MisfitsOf(texts))
                 m_report({ QStringList { QStringLiteral("misfit"), scene, misfit.control,
                                m_language, m_case, misfit.problem }
                                .join(QLatin1Char('\t')),
@@ -77,7 +86,10 @@ namespace {
             auto* box = qobject_cast<QMessageBox*>(watched);
             if (box && event->type() == QEvent::Show) {
                 QTimer::singleShot(0, box, [this, box] {
-                    Check(QStringLiteral("box ") + box->windowTitle().trimmed(), *box);
+                    const QString opening = box->text().simplified().left(24);
+                    Check(QStringLiteral("box ") + box->windowTitle().trimmed()
+                            + QStringLiteral(": ") + opening,
+                        *box);
                     box->done(QMessageBox::Cancel);
                 });
             }
@@ -85,6 +97,16 @@ namespace {
         }
 
     private:
+        // The picture of the window as the check saw it, named by scene, case and language
+        // ("main-menu-480-partial-english.png").
+        void SavePicture(const QString& scene, QWidget& window)
+        {
+            QString name = scene + QLatin1Char(' ') + m_case + QLatin1Char(' ') + m_language;
+            name = name.toLower();
+            name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+            window.grab().save(m_pictures + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+
         void ListPlaces(const QString& scene, QWidget& window)
         {
             auto place = [&](const QString& control, const QRect& r) {
@@ -103,11 +125,11 @@ namespace {
                     || control->objectName().isEmpty()
                     || control->objectName().startsWith(QLatin1String("qt_")))
                     continue;
-                place(ControlName(window, *control),
-                    QRect(control->mapTo(&window, QPoint(0, 0)), control->size()));
+                place(ControlName(window, *control), control->geometry());
             }
         }
 
+        QString m_pictures = qEnvironmentVariable("SUMSTACK_FIT_PICTURES");
         QSize m_screen;
         const std::function<void(const SceneReport&)>& m_report;
         QString m_case;
@@ -136,8 +158,8 @@ namespace {
             , m_reporter(reporter)
         {
             m_session.BuildWindows();
-            m_session.Play().SetGameRunner([] { });
-            m_session.Play().SetHighScoreHook([] { });
+            m_session.Play().SetGameRunner([] {});
+            m_session.Play().SetHighScoreHook([] {});
             m_state.screenClass = SnapScreenClass(screen.width(), screen.height());
         }
 
@@ -177,6 +199,12 @@ namespace {
             Click(menu, "BitBtn7");
             m_reporter.Check(QStringLiteral("main menu, language panel"), menu);
             menu.ApplyLanguage();
+            // Shown again on a screen that has shrunk since the start: the warning box.
+            menu.SetScreenHeight([] { return 100; });
+            menu.hide();
+            menu.show();
+            Settle();
+            menu.SetScreenHeight([this] { return int(m_state.screenClass.height); });
         }
 
         void Chooser()
@@ -186,8 +214,15 @@ namespace {
             for (int operation = 1; operation <= 4; ++operation) {
                 Click(menu, QStringLiteral("BitBtn%1").arg(operation).toLatin1().constData());
                 const QString scene = QStringLiteral("level chooser %1").arg(operation);
-                if (operation == 1)
+                if (operation == 1) {
                     m_reporter.Check(scene, chooser);
+                    // The widest level the box shows.
+                    if (auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                        edit->setText(QStringLiteral("20"));
+                        m_reporter.Check(scene + QStringLiteral(", level 20"), chooser);
+                        edit->clear();
+                    }
+                }
                 Click(chooser, "BitBtn4");
                 m_reporter.Check(scene + QStringLiteral(", how to play"), chooser);
                 chooser.hide();

@@ -11,13 +11,16 @@ namespace sumstack::fitcheck {
 
 // One text a window shows: the control that shows it, the rectangle the control gives
 // its text, where the text is drawn (the picture beside a button's caption included) and
-// what of the control its parents leave visible, all in the window's coordinates.
+// what of the control its parents leave visible, all in the window's coordinates; and
+// which control stacked above it paints over it, if any.
 struct DrawnText {
     QString control;
     QString text;
     QRect area;
     QRect drawn;
+    std::vector<QRect> ink; // each glyph's ink (a picture beside a caption as one)
     QRect visible;
+    QString coveredBy; // a control stacked above that paints over the text, if any
 };
 
 // A text that does not fit: the control and what is wrong with it.
