@@ -3,6 +3,7 @@
 #include "info/infopictures.h"
 #include "widgets/canvasview.h"
 #include "widgets/fonts.h"
+#include "widgets/textfitter.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,7 +253,12 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
     activateWindow();
 }
 
-void InfoWindow::SelectPage(InfoPage page) { ShowInfoPage(page); }
+void InfoWindow::SelectPage(InfoPage page)
+{
+    ShowInfoPage(page);
+    // The page's texts fit their lines and the key help at once, not only once painted.
+    widgets::FitTexts(*this);
+}
 
 void InfoWindow::showEvent(QShowEvent* event)
 {
@@ -266,6 +272,7 @@ void InfoWindow::FormShow()
     LayOutInfoWindow();
     ApplyButtonCaptions();
     ShowInfoPage(InfoPage::About);
+    widgets::FitTexts(*this);
 }
 
 void InfoWindow::resizeEvent(QResizeEvent* event)
