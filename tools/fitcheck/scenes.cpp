@@ -119,7 +119,7 @@ namespace {
                                .join(QLatin1Char('\t')),
                     false });
             };
-            place(QStringLiteral("-"), window.frameGeometry());
+            place(QStringLiteral("-"), window.geometry());
             for (QWidget* control : window.findChildren<QWidget*>()) {
                 if (control->window() != &window || !control->isVisibleTo(&window)
                     || control->objectName().isEmpty()
