@@ -4,20 +4,21 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "console/qtconsole.h"
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
 #include "play/audio/sdlspeaker.h"
-#include "play/console/qtconsole.h"
 #include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
-#include "widgets/fonts.h"
-#include "widgets/programlook.h"
 #include "scores/datafile.h"
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "ui/mainmenu/mainmenulayout.h"
+#include "widgets/fonts.h"
+#include "widgets/programlook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,19 +35,22 @@ namespace {
     // The main menu's jingles and beeps on the session's console.
     class ConsoleSounds : public ui::MenuSounds {
     public:
-        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device)
+        ConsoleSounds(engine::Console& console, engine::ConsoleDevice& device, engine::Music& music)
             : m_console(console)
             , m_device(device)
+            , m_music(music)
         {
         }
         void Sound(uint16_t hz) override { m_console.Sound(hz); }
         void BusyDelay(uint32_t ms) override { m_console.BusyDelay(ms); }
         void NoSound() override { m_console.NoSound(); }
         void SystemBeep() override { m_device.SystemBeep(); }
+        void MusicSwitchedOn() override { m_music.Prepare(); }
 
     private:
         engine::Console& m_console;
         engine::ConsoleDevice& m_device;
+        engine::Music& m_music;
     };
 
     void InstallLook()
@@ -175,7 +179,7 @@ void Session::CreatePlayWindow()
 
 void Session::CreateMainMenu()
 {
-    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device);
+    m_menuSounds = std::make_unique<ConsoleSounds>(m_console, m_device, m_music);
     m_mainMenu = std::make_unique<ui::MainMenu>(m_state, *this, *m_menuSounds);
     // Closing the main window ends the message loop; the data file is written after it.
     m_mainMenu->SetClosedHook([] { QCoreApplication::exit(0); });
@@ -208,7 +212,7 @@ std::optional<std::string> Session::CreateHiddenWindows()
 
     CreatePlayWindow();
     // The play window opens the background music as it is made; without it the program
-    // cannot go on.
+    // cannot go on. (The synthesizer itself is made when the music is first switched on.)
     if (m_real)
         if (const auto error = m_real->music->Open())
             return error->message;
@@ -397,10 +401,11 @@ void Session::ShowMainMenu() { m_mainMenu->show(); }
 
 void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
 
-// LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
-// dialog asks for should the window system have placed the window otherwise.
-void Session::PlaceMainMenuPartial(const Frame& rect)
+// LayOutMainMenu has given the partial size already; this keeps the menu's partial-screen
+// frame should the window system have placed the window otherwise.
+void Session::PlaceMainMenuPartial()
 {
+    const Frame rect = ui::MainMenuFrame(m_state.screenClass, ScreenMode::Partial);
     m_mainMenu->setWindowState(Qt::WindowNoState);
     const QRect outer = m_mainMenu->frameGeometry();
     if (outer.topLeft() != QPoint(rect.left, rect.top))

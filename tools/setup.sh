@@ -36,7 +36,11 @@ packages=(
     libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev
     fonts-dejavu-core fonts-dejavu-extra
+    # Keys read by their place (xkbcommon over X11 and Wayland), the Wayland platform.
+    libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev xkb-data qt6-wayland
     xvfb xauth xdotool openbox x11-utils libx11-dev
+    # The tests' keyboard layouts and their Wayland compositor.
+    x11-xkb-utils weston
 )
 
 missing=()

@@ -8,6 +8,8 @@ namespace sumstack::engine {
 class Music {
 public:
     virtual ~Music() = default;
+    // The music was switched on: get ready, so that the next Play starts at once.
+    virtual void Prepare() { }
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void Rewind() = 0;

@@ -13,19 +13,28 @@
 namespace sumstack::audio {
 
 SdlSpeaker::SdlSpeaker(std::chrono::milliseconds restAfter)
+    : m_restAfter(restAfter)
 {
+}
+
+bool SdlSpeaker::Start()
+{
+    if (m_started)
+        return m_available;
+    m_started = true;
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer
     // ends on SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+        return false;
     m_subsystemStarted = true;
     if (!OpenDevice())
-        return;
-    m_restAfterSamples = restAfter.count() * m_sampleRate / 1000;
+        return false;
+    m_restAfterSamples = m_restAfter.count() * m_sampleRate / 1000;
     m_available = true;
     m_rester = std::thread([this] { RestWhenAsked(); });
+    return true;
 }
 
 SdlSpeaker::~SdlSpeaker()
@@ -156,7 +165,7 @@ void SdlSpeaker::EnsureOpen()
 
 void SdlSpeaker::Wake()
 {
-    if (m_available)
+    if (Start())
         EnsureOpen();
 }
 
@@ -172,19 +181,32 @@ void SdlSpeaker::SetSource(StreamSource* source)
         SDL_UnlockAudioDevice(device);
 }
 
+// Each change starts the audio first, then takes its time: the first tone of the run is
+// not shortened by the moment the device took to open.
 void SdlSpeaker::Program(uint16_t divisor)
 {
+    Start();
     Send({ SteadyNow(), divisor == 0 ? 65536u : divisor });
 }
 
-void SdlSpeaker::Silence() { Send({ SteadyNow(), 0 }); }
+// Before the first tone the speaker is silent already: silence starts nothing.
+void SdlSpeaker::Silence()
+{
+    if (m_started)
+        Send({ SteadyNow(), 0 });
+}
 
 void SdlSpeaker::ProgramAt(uint16_t divisor, uint32_t tick)
 {
+    Start();
     Send({ SteadyTimeOfTick(tick, SteadyNow()), divisor == 0 ? 65536u : divisor });
 }
 
-void SdlSpeaker::SilenceAt(uint32_t tick) { Send({ SteadyTimeOfTick(tick, SteadyNow()), 0 }); }
+void SdlSpeaker::SilenceAt(uint32_t tick)
+{
+    if (m_started)
+        Send({ SteadyTimeOfTick(tick, SteadyNow()), 0 });
+}
 
 void SdlSpeaker::Send(const TimedChange& change)
 {

@@ -33,9 +33,13 @@ class ToneScheduler;
 // starts on silence, so neither clicks. A small thread of the speaker's own closes the
 // device (a callback cannot close its own device); it sleeps until the callback asks.
 //
+// Nothing of SDL is started when the speaker is made: the audio subsystem starts and the
+// device opens with the first tone, Wake or IsOpen (on the game thread), so a program
+// that has not sounded yet pays nothing for its audio.
+//
 // SDL_AUDIODRIVER chooses the driver as SDL reads it ("dummy" plays nothing and paces itself;
 // "disk" writes the float samples to the file SDL_DISKAUDIOFILE, anew at every opening). When
-// the audio subsystem cannot start or no device can be opened at construction, the speaker
+// the audio subsystem cannot start or no device can be opened at the start, the speaker
 // stays closed and does nothing: the game runs silently and otherwise normally.
 class SdlSpeaker final : public engine::Speaker {
 public:
@@ -60,8 +64,13 @@ public:
     // Starts the stream again if it rests (call before a source begins to sound).
     void Wake();
 
-    // Whether a device plays the tones (open, or resting and ready to open again).
-    bool IsOpen() const { return m_available; }
+    // Starts the audio if it has not started yet; returns whether a device plays the tones.
+    bool Start();
+    // Whether a device plays the tones (open, or resting and ready to open again); starts
+    // the audio first.
+    bool IsOpen() { return Start(); }
+    // Whether the audio has been started (by a change, Wake, Start or IsOpen).
+    bool Started() const { return m_started; }
     // Whether the stream rests: the device closed after a silence.
     bool Resting() const { return m_available && m_device.load() == 0; }
     // How many times the device was opened, the first time included.
@@ -87,6 +96,8 @@ private:
     std::atomic<int64_t> m_rendered { 0 };
     ToneSender m_sender { m_queue };
     std::atomic<StreamSource*> m_source { nullptr };
+    std::chrono::milliseconds m_restAfter;
+    bool m_started = false;
     bool m_subsystemStarted = false;
     bool m_available = false;
     int m_sampleRate = 0;

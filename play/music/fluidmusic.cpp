@@ -38,6 +38,16 @@ namespace {
 
     MusicError Failure(const std::string& what) { return MusicError { what }; }
 
+    // A SoundFont is a RIFF file of form "sfbk"; the samples are read only when the music
+    // is first switched on.
+    bool SoundFontHeader(std::istream& in)
+    {
+        char head[12] {};
+        in.read(head, sizeof head);
+        return in.gcount() == sizeof head && std::memcmp(head, "RIFF", 4) == 0
+            && std::memcmp(head + 8, "sfbk", 4) == 0;
+    }
+
 } // namespace
 
 FluidMusic::FluidMusic(audio::SdlSpeaker* output, std::string file, std::string soundFont)
@@ -76,44 +86,62 @@ std::optional<MusicError> FluidMusic::Open()
         return Failure(
             "The music file \"" + m_file + "\" cannot be opened: " + std::strerror(errno) + ".");
     m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::vector<int> programs;
-    if (const auto fault = CheckMidiFile(m_bytes, &programs))
+    m_programs.clear();
+    if (const auto fault = CheckMidiFile(m_bytes, &m_programs))
         return Failure(
             "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".");
-    if (std::ifstream font(m_soundFont, std::ios::binary); !font)
+    std::ifstream font(m_soundFont, std::ios::binary);
+    if (!font)
         return Failure("The SoundFont \"" + m_soundFont
             + "\" cannot be opened: " + std::strerror(errno) + ".");
+    if (!SoundFontHeader(font))
+        return Failure("The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.");
+    m_opened = true;
+    if (m_output)
+        m_output->SetSource(this);
+    return std::nullopt;
+}
 
+void FluidMusic::Prepare()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_opened || m_synth || m_synthFailed)
+        return;
     // FluidSynth would otherwise print its warnings on the terminal.
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, &Quiet, nullptr);
-    std::lock_guard lock(m_mutex);
-    Release();
     m_settings = new_fluid_settings();
     fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
     fluid_settings_setnum(m_settings, "synth.gain", SynthGain);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+    fluid_settings_setint(m_settings, "synth.reverb.active", m_synthesis.reverb ? 1 : 0);
+    fluid_settings_setint(m_settings, "synth.polyphony", m_synthesis.polyphony);
     fluid_settings_setint(m_settings, "synth.cpu-cores", 1);
     fluid_settings_setstr(m_settings, "player.timing-source", "sample");
-    // Only the instruments the piece uses are read, here rather than in the audio callback:
-    // a quicker start and less memory.
+    // Only the instruments the piece uses are read: a quicker start and less memory.
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth || fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
+        m_synthFailed = true; // the piece stays silent; the game goes on
         Release();
-        return Failure("The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.");
+        return;
     }
-    for (const int program : programs)
+    fluid_synth_set_interp_method(m_synth, -1, m_synthesis.interpolation);
+    for (const int program : m_programs)
         fluid_synth_program_change(m_synth, program / 128, program % 128);
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add_mem(m_player, m_bytes.data(), m_bytes.size()) != FLUID_OK) {
+        m_synthFailed = true;
         Release();
-        return Failure("The music file \"" + m_file + "\" cannot be played.");
+        return;
     }
     m_playing = false;
-    if (m_output)
-        m_output->SetSource(this);
-    return std::nullopt;
+}
+
+bool FluidMusic::Prepared() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_player != nullptr;
 }
 
 bool FluidMusic::AtEnd() const
@@ -124,6 +152,7 @@ bool FluidMusic::AtEnd() const
 
 void FluidMusic::Play()
 {
+    Prepare(); // when the music was not switched on beforehand
     {
         std::lock_guard lock(m_mutex);
         if (!m_player || m_playing)

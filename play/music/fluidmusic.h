@@ -42,14 +42,30 @@ public:
     static constexpr int SampleRate = 48000;
     static constexpr float MusicCeiling = 0.78f;
 
+    // How the synthesizer renders: what a note costs.
+    struct Synthesis {
+        bool reverb = false;
+        int polyphony = 64; // voices at most (FluidSynth's own default: 256)
+        int interpolation = 1; // FluidSynth's interpolation method: 0 none, 1 linear, 4, 7
+    };
+
     explicit FluidMusic(audio::SdlSpeaker* output, std::string file = MusicFileName,
         std::string soundFont = DefaultSoundFont);
     ~FluidMusic() override;
     FluidMusic(const FluidMusic&) = delete;
     FluidMusic& operator=(const FluidMusic&) = delete;
 
-    // Reads and checks the file, loads the SoundFont and joins the speaker's stream.
+    // Reads and checks the file, checks that the SoundFont is there and is one, and joins
+    // the speaker's stream. The synthesizer and the SoundFont's instruments are made later,
+    // by Prepare, or by the first Play.
     std::optional<MusicError> Open();
+    // Makes the synthesizer, loads the instruments the piece uses and sets the player up,
+    // once, so that the next Play starts at once. A SoundFont that turns out damaged now
+    // leaves the music silent. Does nothing before a good Open.
+    void Prepare() override;
+    bool Prepared() const;
+    // Before Prepare: renders with other settings (the benchmark compares them).
+    void SetSynthesis(const Synthesis& synthesis) { m_synthesis = synthesis; }
     void Play() override;
     void Stop() override;
     void Rewind() override;
@@ -69,6 +85,10 @@ private:
     std::string m_file;
     std::string m_soundFont;
     std::vector<uint8_t> m_bytes;
+    std::vector<int> m_programs;
+    bool m_opened = false;
+    bool m_synthFailed = false;
+    Synthesis m_synthesis;
 
     mutable std::mutex m_mutex; // the synth and player, against the audio thread
     fluid_settings_t* m_settings = nullptr;

@@ -1,8 +1,8 @@
 // An effect's 1 ms tone steps, played through the real console and the speaker, keep their
 // lengths in the output to the sample.
+#include "console/qtconsole.h"
 #include "engine/core/console.h"
 #include "play/audio/sdlspeaker.h"
-#include "play/console/qtconsole.h"
 #include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>

@@ -107,6 +107,47 @@ TEST(Music, energyFollowsPlayAndStopSilencesWithinOneBuffer)
     EXPECT_GT(o.music.Position(), stoppedAt);
 }
 
+// Fails when Open already makes the synthesizer (the start-up would pay for it), or when the
+// first buffer after Play is silent, whether the music was prepared when it was switched on
+// or is prepared by the Play itself.
+TEST(Music, openOnlyChecksAndTheFirstBufferAfterPlaySounds)
+{
+    ScratchFile file("at-once.mid", Bytes().Header(0, 1).Track(OneNote).bytes); // a note at tick 0
+    for (const bool preparedFirst : { true, false }) {
+        SCOPED_TRACE(preparedFirst ? "prepared when switched on" : "prepared by Play");
+        Opened o(file.path.string());
+        EXPECT_FALSE(o.music.Prepared());
+        if (preparedFirst) {
+            o.music.Prepare();
+            EXPECT_TRUE(o.music.Prepared());
+        }
+        o.music.Play();
+        EXPECT_TRUE(o.music.Prepared());
+        std::vector<float> first(Buffer, 0.0f);
+        EXPECT_TRUE(o.music.MixInto(first));
+        EXPECT_GT(Peak(first), 0.001f) << "the piece's first note is not in the first buffer";
+    }
+}
+
+// Fails when a SoundFont that looks right at start-up but is damaged inside crashes the
+// player or makes it pretend to play: the music stays silent and lets the stream rest.
+TEST(Music, aSoundFontDamagedInsideLeavesTheMusicSilent)
+{
+    std::vector<uint8_t> font = { 'R', 'I', 'F', 'F', 200, 0, 0, 0, 's', 'f', 'b', 'k' };
+    font.resize(64, 0x55);
+    ScratchFile damaged("inside.sf2", font);
+    FluidMusic music(nullptr, Piece, damaged.path.string());
+    ASSERT_FALSE(music.Open()) << "the header is a SoundFont's";
+    music.Prepare();
+    EXPECT_FALSE(music.Prepared());
+    music.Play();
+    bool sounded = false;
+    EXPECT_EQ(Peak(Render(music, 0.2, &sounded)), 0.0f);
+    EXPECT_FALSE(sounded);
+    music.Stop();
+    music.Rewind();
+}
+
 // Fails when Rewind does not bring the piece back to its start, or when Stop leaves the
 // synthesizer in a state that a fresh start would not have.
 TEST(Music, rewindThenPlaySoundsLikeAFreshStart)

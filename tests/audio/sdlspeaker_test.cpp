@@ -89,6 +89,40 @@ TEST(SdlSpeaker, missingDriverLeavesTheSpeakerSilent)
     EXPECT_EQ(speaker.LatencySamples(), 0);
 }
 
+// Fails when the speaker starts SDL's audio before its first tone (the start-up would pay
+// for it), when silence starts it, or when the first tone, which starts it, is lost or
+// shortened or lengthened by the time the device took to open.
+TEST(SdlSpeaker, startsWithTheFirstToneAndPlaysItWhole)
+{
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir())
+        / ("sumstack-first-" + std::to_string(getpid()) + ".f32");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+    int rate = 0;
+    {
+        SdlSpeaker speaker;
+        speaker.Silence();
+        std::this_thread::sleep_for(20ms);
+        EXPECT_FALSE(speaker.Started());
+        EXPECT_EQ(speaker.Openings(), 0) << "the device opened before the first tone";
+        speaker.Program(1193);
+        EXPECT_TRUE(speaker.Started());
+        ASSERT_TRUE(speaker.IsOpen());
+        rate = speaker.SampleRate();
+        std::this_thread::sleep_for(300ms);
+        speaker.Silence();
+        std::this_thread::sleep_for(300ms);
+    }
+    const std::vector<float> samples = ReadFloats(file);
+    std::filesystem::remove(file);
+    const std::optional<size_t> first = FirstSound(samples);
+    const std::optional<size_t> end = EndOfSound(samples);
+    ASSERT_TRUE(first && end) << "the first tone is missing";
+    const double seconds = double(*end - *first) / rate;
+    EXPECT_GT(seconds, 0.25);
+    EXPECT_LT(seconds, 0.40);
+}
+
 // Fails when closing a speaker leaves SDL's audio in a state where the next cannot open.
 TEST(SdlSpeaker, opensAgainAfterClosing)
 {

@@ -3,10 +3,10 @@
 //
 //   play_window_probe HEIGHT MODE   (HEIGHT 480, 600 or 768; MODE full or partial)
 
+#include "console/qtconsole.h"
 #include "engine/core/console.h"
 #include "engine/core/music.h"
 #include "engine/core/speaker.h"
-#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 
 #include <QApplication>

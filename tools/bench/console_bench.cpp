@@ -4,8 +4,8 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_console_bench
 
 #include "app/session.h"
+#include "console/qtconsole.h"
 #include "engine/core/speaker.h"
-#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 #include "tools/bench/benchsupport.h"
 

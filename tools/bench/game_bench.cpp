@@ -5,10 +5,10 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
 #include "app/session.h"
+#include "console/qtconsole.h"
 #include "engine/core/levelstate.h"
 #include "engine/core/speaker.h"
 #include "engine/game/game.h"
-#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 #include "tools/bench/benchsupport.h"
 #include "tools/bench/timingcanvas.h"

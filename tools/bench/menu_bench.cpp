@@ -1,18 +1,23 @@
-// How fast the program is ready for the player, and how much memory it holds then: the
-// time from starting the program to its main menu drawn and taking input, as the median
-// of ten starts, and the resident memory with the main menu shown.
+// Where the start-up's time goes: the program's own start (the same session and main routine)
+// in a fresh process, timed from exec to each of its steps: QApplication made, every window
+// created, the splash on the screen, the start-up dialog shown, and the dialog active with the
+// event loop come round (ready for a key). Each step as the median of the runs, warm (the
+// same HOME every time, its caches filled by the first run) and as a first start in a fresh
+// session (a new empty HOME and XDG_RUNTIME_DIR, no session bus); beside them the whole
+// process's memory from /proc with the dialog up. Every run is in a complete run folder
+// (the data file and the music); a run whose program stops or never gets ready ends the
+// benchmark with its error output and exit code 1.
 //
-//   sumstack_menu_bench [RUN_DIR]    (on an X display: menu-bench.sh starts Xvfb and openbox)
-//
-// Each start is a fresh process, the whole program as the main routine runs it, in a
-// scratch folder with a copy of the data file; it reports once the main menu has painted
-// and the event loop has come round again, then closes the main menu.
+//   sumstack_menu_bench [RUN_DIR] [runs]   (on an X display: menu-bench.sh starts Xvfb and
+//                                           openbox)
 
+#include "app/caretrest.h"
 #include "app/session.h"
+#include "app/startdialog/startdialog.h"
 #include "tools/bench/benchsupport.h"
-#include "ui/mainmenu/mainmenu.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,40 +25,68 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-long ResidentKb()
+int64_t MonotonicNs()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// The child: the program itself, watched for the main menu's first paint.
+void PrintStep(const char* name)
+{
+    std::printf("step %lld %s\n", static_cast<long long>(MonotonicNs()), name);
+    std::fflush(stdout);
+}
+
+// "Rss" or "Pss" of /proc/<pid>/smaps_rollup in kilobytes: every mapping of the process.
+long SmapsKb(const QString& pid, const char* field)
+{
+    std::ifstream in(("/proc/" + pid + "/smaps_rollup").toStdString());
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(std::string(field) + ":", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+// The child: the program's main routine with its steps printed as they happen.
 class ReadyWatcher : public QObject {
 public:
     explicit ReadyWatcher(sumstack::app::Session& session)
         : m_session(session)
     {
+        m_session.SetStepHook([this](std::string_view step) {
+            // A step that comes again ("splash in front") is numbered.
+            const int seen = ++m_seen[std::string(step)];
+            const std::string name
+                = std::string(step) + (seen > 1 ? " (" + std::to_string(seen) + ")" : "");
+            PrintStep(name.c_str());
+            if (step == "TForm3 created")
+                m_dialog = &m_session.Dialog();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_reported && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == &m_session.Menu()) {
+        if (!m_reported && m_dialog && watched == m_dialog
+            && event->type() == QEvent::WindowActivate) {
             m_reported = true;
-            // Once the loop comes round after the paint, input is taken.
+            // Once the loop comes round after the activation, a key is taken.
             QTimer::singleShot(0, [this] {
-                std::printf("ready %ld\n", ResidentKb());
+                PrintStep("dialog active");
+                // The whole process, as /proc counts it, with the dialog up.
+                const QString self = QString::number(QCoreApplication::applicationPid());
+                std::printf("memory %ld %ld\n", SmapsKb(self, "Rss"), SmapsKb(self, "Pss"));
                 std::fflush(stdout);
-                m_session.Menu().close();
+                m_session.RequestShutDown();
             });
         }
         return false;
@@ -61,16 +94,100 @@ protected:
 
 private:
     sumstack::app::Session& m_session;
+    QObject* m_dialog = nullptr;
+    std::map<std::string, int> m_seen;
     bool m_reported = false;
 };
 
 int Child(int argc, char* argv[])
 {
+    PrintStep("main entered");
     QApplication app(argc, argv);
+    PrintStep("QApplication made");
+    sumstack::app::CaretRest caretRest;
     sumstack::app::Session session;
+    PrintStep("session made");
     ReadyWatcher watcher(session);
     app.installEventFilter(&watcher);
     return session.Run();
+}
+
+struct Start {
+    std::map<std::string, double> stepMs; // from exec
+    std::vector<std::string> order;
+    long rssKb = -1;
+    long pssKb = -1;
+};
+
+QProcessEnvironment FreshSession(const QString& home, const QString& runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+             "XDG_DATA_HOME", "XDG_STATE_HOME", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
+        env.remove(name);
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    return env;
+}
+
+// One start; a program that stops or never gets ready ends the benchmark.
+Start StartOnce(const QString& self, const QString& folder, const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    child.setProcessEnvironment(env);
+    const int64_t execAt = MonotonicNs();
+    child.start(self, { "--child" });
+    if (!child.waitForFinished(30000)) {
+        std::fprintf(stderr, "the program under the benchmark did not end in 30 s\n");
+        child.kill();
+        std::exit(1);
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    Start start;
+    bool ready = false;
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() >= 3 && words[0] == "step") {
+            const std::string name = line.mid(words[0].size() + words[1].size() + 2).toStdString();
+            if (!start.stepMs.count(name))
+                start.order.push_back(name);
+            start.stepMs[name] = double(words[1].toLongLong() - execAt) / 1e6;
+            ready = ready || name == "dialog active";
+        } else if (words.size() == 3 && words[0] == "memory") {
+            start.rssKb = words[1].toLong();
+            start.pssKb = words[2].toLong();
+        }
+    }
+    if (!ready || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr,
+            "the program stopped before its start-up dialog was ready (exit %d)\n%s",
+            child.exitCode(), child.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return start;
+}
+
+void Report(const char* title, const std::vector<Start>& starts)
+{
+    std::printf("%s, %zu runs: median (slowest) from exec, ms\n", title, starts.size());
+    for (const std::string& step : starts.front().order) {
+        std::vector<double> ms;
+        for (const Start& s : starts)
+            if (s.stepMs.count(step))
+                ms.push_back(s.stepMs.at(step));
+        const auto summary = sumstack::bench::Summarise(ms);
+        std::printf("  %-40s %8.1f (%6.1f)\n", step.c_str(), summary.median, summary.max);
+    }
+    std::vector<double> rss, pss;
+    for (const Start& s : starts) {
+        rss.push_back(double(s.rssKb) / 1024.0);
+        pss.push_back(double(s.pssKb) / 1024.0);
+    }
+    sumstack::bench::PrintFigure(
+        "  RSS with the dialog up, median", sumstack::bench::Summarise(rss).median, "MiB");
+    sumstack::bench::PrintFigure(
+        "  PSS with the dialog up, median", sumstack::bench::Summarise(pss).median, "MiB");
 }
 
 } // namespace
@@ -82,40 +199,32 @@ int main(int argc, char* argv[])
 
     const QString runDir
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUMSTACK_RUN_DIR);
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir folder;
-    if (!QFile::copy(runDir + "/sumstack.dat", folder.filePath("sumstack.dat"))) {
-        std::fprintf(stderr, "no data file in %s\n", qPrintable(runDir));
-        return 1;
-    }
-    std::vector<double> times;
-    std::vector<double> memory;
-    for (int run = 0; run < 10; ++run) {
-        QProcess child;
-        child.setWorkingDirectory(folder.path());
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QString::fromLocal8Bit(argv[0]), { "--child" });
-        QByteArray line;
-        while (child.waitForReadyRead(20000)) {
-            line += child.readAll();
-            if (line.contains('\n'))
-                break;
-        }
-        const double ms = clock.nsecsElapsed() / 1e6;
-        child.waitForFinished(10000);
-        if (!line.startsWith("ready ")) {
-            std::fprintf(stderr, "run %d: the main menu never got ready\n", run + 1);
+    for (const char* file : { "sumstack.dat", "Sumstack.mid" })
+        if (!QFile::copy(runDir + "/" + file, folder.filePath(file))) {
+            std::fprintf(stderr, "no %s in %s\n", file, qPrintable(runDir));
             return 1;
         }
-        times.push_back(ms);
-        memory.push_back(line.mid(6).trimmed().toDouble() / 1024.0);
+
+    // Warm: one HOME for every run, its first run not counted.
+    QTemporaryDir warmHome;
+    QTemporaryDir warmRuntime;
+    const QProcessEnvironment warm = FreshSession(warmHome.path(), warmRuntime.path());
+    StartOnce(self, folder.path(), warm);
+    std::vector<Start> warmStarts, firstStarts;
+    for (int run = 0; run < runs; ++run) {
+        warmStarts.push_back(StartOnce(self, folder.path(), warm));
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        QFile::setPermissions(
+            runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        firstStarts.push_back(
+            StartOnce(self, folder.path(), FreshSession(home.path(), runtime.path())));
     }
-    const auto t = sumstack::bench::Summarise(times);
-    const auto m = sumstack::bench::Summarise(memory);
-    sumstack::bench::PrintFigure("start to main menu ready, median of 10", t.median, "ms");
-    sumstack::bench::PrintFigure("start to main menu ready, slowest of 10", t.max, "ms");
-    sumstack::bench::PrintFigure(
-        "resident memory with the main menu shown, median", m.median, "MiB");
+    Report("warm (the same HOME)", warmStarts);
+    Report("first start (a fresh HOME and XDG_RUNTIME_DIR, no session bus)", firstStarts);
     return 0;
 }

@@ -15,11 +15,11 @@
 // SDL_AUDIODRIVER defaults to "dummy", which paces itself like a sound card.
 
 #include "app/session.h"
+#include "console/qtconsole.h"
 #include "engine/core/console.h"
 #include "engine/game/game.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/audio/steadyclock.h"
-#include "play/console/qtconsole.h"
 #include "play/music/fluidmusic.h"
 #include "play/playwindow.h"
 #include "tools/bench/benchsupport.h"

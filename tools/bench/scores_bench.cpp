@@ -4,8 +4,8 @@
 // Run it on a real display (Xvfb with a window manager) for figures that mean something.
 
 #include "app/session.h"
+#include "console/qtconsole.h"
 #include "engine/core/speaker.h"
-#include "play/console/qtconsole.h"
 #include "play/playwindow.h"
 #include "scores/window/highscorewindow.h"
 #include "tools/bench/benchsupport.h"

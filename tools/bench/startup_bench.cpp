@@ -1,6 +1,11 @@
 // The real program's start under Xvfb with openbox, as a player sees it: the time from
 // exec to the splash on the screen, and to the start-up dialog on the screen, active and
-// closing on a typed key; its memory with the dialog shown. Then, in the rounds asked for,
+// closing on a typed key; its memory with the dialog shown (the whole process, from
+// /proc). Each start is in a complete run folder (the data file and the music), warm (the
+// same HOME every time) and as a first start in a fresh session (a new empty HOME and
+// XDG_RUNTIME_DIR, no session bus), the two interleaved; a program that stops before its
+// dialog is up ends the benchmark with exit code 1. Then sumstack_menu_bench, on the same
+// screen, times each start-up step from exec. Then, in the rounds asked for,
 // what the program costs while the player rests in each window that waits for him: the
 // start-up dialog, the main menu, the level chooser, the high-score window and the
 // information window, as processor time of one core and context switches a second of the
@@ -112,8 +117,17 @@ void RestThroughWindows(XServer& x, qint64 pid, double seconds, Rest& rest)
     }
 }
 
-Run StartOnce(
-    XServer& x, const QString& binary, const QByteArray& dataFile, double restSeconds, Rest* rest)
+// The program stopped under the benchmark: its figures would be of nothing.
+[[noreturn]] void Stopped(QProcess& program, const char* where)
+{
+    program.waitForFinished(1000);
+    std::fprintf(stderr, "the program stopped %s (exit code %d)\n%s\n", where, program.exitCode(),
+        program.readAllStandardError().constData());
+    std::exit(1);
+}
+
+Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, bool firstStart,
+    double restSeconds, Rest* rest)
 {
     QTemporaryDir folder;
     QFile f(folder.filePath("sumstack.dat"));
@@ -121,11 +135,22 @@ Run StartOnce(
     f.write(dataFile);
     f.close();
     // The music is opened at start-up; without it the program stops.
-    QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
-        folder.filePath("Sumstack.mid"));
+    if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+            folder.filePath("Sumstack.mid"))) {
+        std::fprintf(stderr, "no Sumstack.mid in SUMSTACK_RUN_DIR\n");
+        std::exit(2);
+    }
     QProcess program;
     QProcessEnvironment env = x.Environment();
     env.insert("SDL_AUDIODRIVER", "dummy");
+    QTemporaryDir home, runtime;
+    if (firstStart) {
+        for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+                 "XDG_DATA_HOME", "XDG_STATE_HOME", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
+            env.remove(name);
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder.path());
     Run run;
@@ -134,9 +159,12 @@ Run StartOnce(
     program.start(binary);
     program.waitForStarted();
     QImage screen;
-    while (clock.elapsed() < 20000 && !Dialog(screen = x.Screenshot()))
+    while (clock.elapsed() < 20000 && !Dialog(screen = x.Screenshot())) {
         if (run.splashMs < 0 && Splash(screen))
             run.splashMs = clock.nsecsElapsed() / 1e6;
+        if (program.state() == QProcess::NotRunning)
+            Stopped(program, "before its start-up dialog was on the screen");
+    }
     // On the screen; now active, so that a key reaches it.
     QString dialog;
     while (clock.elapsed() < 20000) {
@@ -144,6 +172,8 @@ Run StartOnce(
         if (x.Tool("xdotool", { "getwindowname", dialog }).trimmed() == "Sumstack v. 3.12"
             || x.Tool("xdotool", { "getwindowname", dialog }) == "    Sumstack v. 3.12\n")
             break;
+        if (program.state() == QProcess::NotRunning)
+            Stopped(program, "before its start-up dialog was active");
     }
     run.dialogMs = clock.nsecsElapsed() / 1e6;
     QThread::msleep(300);
@@ -163,6 +193,8 @@ Run StartOnce(
     run.closedMs = (clock.nsecsElapsed() - keyAt) / 1e6;
     if (rest)
         RestThroughWindows(x, program.processId(), restSeconds, *rest);
+    if (program.state() == QProcess::NotRunning)
+        Stopped(program, "while it was measured");
     program.terminate();
     program.waitForFinished(10000);
     return run;
@@ -188,34 +220,45 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no X server: %s\n", qPrintable(x.Error()));
         return 2;
     }
-    std::vector<double> splash, dialog, closed, rss, pss;
+    struct Series {
+        std::vector<double> splash, dialog, closed, rss, pss;
+    } series[2]; // warm, first start
     Rest rest;
+    // Warm means a HOME the program has seen: one start before the counted ones.
+    StartOnce(x, binary, dataFile, false, restSeconds, nullptr);
     for (int i = 0; i < std::max(runs, restRounds); ++i) {
-        const Run run
-            = StartOnce(x, binary, dataFile, restSeconds, i < restRounds ? &rest : nullptr);
-        if (run.splashMs >= 0)
-            splash.push_back(run.splashMs);
-        dialog.push_back(run.dialogMs);
-        closed.push_back(run.closedMs);
-        rss.push_back(run.rssKb / 1024.0);
-        pss.push_back(run.pssKb / 1024.0);
+        for (const bool first : { false, true }) {
+            const Run run = StartOnce(x, binary, dataFile, first, restSeconds,
+                !first && i < restRounds ? &rest : nullptr);
+            Series& s = series[first ? 1 : 0];
+            if (run.splashMs >= 0)
+                s.splash.push_back(run.splashMs);
+            s.dialog.push_back(run.dialogMs);
+            s.closed.push_back(run.closedMs);
+            s.rss.push_back(run.rssKb / 1024.0);
+            s.pss.push_back(run.pssKb / 1024.0);
+        }
     }
-    const auto print = [](const char* name, std::vector<double> values, const char* unit) {
+    const auto print = [](const std::string& name, std::vector<double> values, const char* unit) {
         if (values.empty()) {
-            std::printf("%-40s not seen\n", name);
+            std::printf("%-40s not seen\n", name.c_str());
             return;
         }
         const Summary s = Summarise(std::move(values));
-        PrintFigure(std::string(name) + " median", s.median, unit);
-        PrintFigure(std::string(name) + " max", s.max, unit);
+        PrintFigure(name + " median", s.median, unit);
+        PrintFigure(name + " max", s.max, unit);
     };
-    std::printf("%d runs\n", runs);
-    std::printf("splash seen in %zu of %d runs\n", splash.size(), runs);
-    print("exec to splash on screen", splash, "ms");
-    print("exec to dialog on screen and active", dialog, "ms");
-    print("key to dialog gone", closed, "ms");
-    print("RSS with the dialog shown", rss, "MiB");
-    print("PSS with the dialog shown", pss, "MiB");
+    std::printf("%d runs each, warm and first start, interleaved\n", runs);
+    for (const bool first : { false, true }) {
+        const Series& s = series[first ? 1 : 0];
+        const std::string kind = first ? "first start: " : "warm: ";
+        std::printf("%ssplash seen in %zu of %d runs\n", kind.c_str(), s.splash.size(), runs);
+        print(kind + "exec to splash on screen", s.splash, "ms");
+        print(kind + "exec to dialog on screen and active", s.dialog, "ms");
+        print(kind + "key to dialog gone", s.closed, "ms");
+        print(kind + "RSS with the dialog shown", s.rss, "MiB");
+        print(kind + "PSS with the dialog shown", s.pss, "MiB");
+    }
     std::printf("at rest: %d round(s) of %.0f s, each after %d s left alone\n", restRounds,
         restSeconds, SettleMs / 1000);
     for (const char* name : { "start-up dialog", "main menu", "level chooser", "high-score window",
@@ -228,6 +271,17 @@ int main(int argc, char* argv[])
             Summarise(rest.cpu[name]).median, "%");
         PrintFigure(std::string(name) + ": context switches (median)",
             Summarise(rest.switches[name]).median, "/s");
+    }
+    // Where the time goes: each start-up step from exec, on the same screen.
+    std::fflush(stdout);
+    QProcess steps;
+    steps.setProcessEnvironment(x.Environment());
+    steps.setProcessChannelMode(QProcess::ForwardedChannels);
+    steps.start(QStringLiteral(SUMSTACK_STEPS_BENCH),
+        { qEnvironmentVariable("SUMSTACK_RUN_DIR"), QString::number(runs) });
+    if (!steps.waitForFinished(600000) || steps.exitCode() != 0) {
+        std::fprintf(stderr, "the start-up steps benchmark failed\n");
+        return 1;
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "app/startuptime.h"
 #include "engine/core/speaker.h"
 #include "info/infowindow.h"
-#include "play/console/qtconsole.h"
+#include "console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "scores/window/highscorewindow.h"

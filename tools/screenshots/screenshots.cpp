@@ -6,10 +6,10 @@
 // take-all.sh runs it for the six layout cases and both colour schemes.
 
 #include "app/session.h"
+#include "console/qtconsole.h"
 #include "engine/core/levelstate.h"
 #include "engine/core/speaker.h"
 #include "engine/game/game.h"
-#include "play/console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "tools/harness/autoplayer.h"

@@ -53,6 +53,7 @@ void MainMenu::BitBtn17Click()
     HideLanguagePanel();
     if (m_state.musicOn == 0) {
         m_state.musicOn = 1;
+        m_sounds.MusicSwitchedOn();
         m_musicHintOn = true;
         if (m_state.soundEffectsOn == 1)
             Jingle(ShortJingleTones, ShortJingleMs);
@@ -70,6 +71,7 @@ void MainMenu::Musicon1Click()
     m_musicon1->setChecked(true);
     HideLanguagePanel();
     m_state.musicOn = 1;
+    m_sounds.MusicSwitchedOn();
     if (m_state.soundEffectsOn == 1)
         Jingle(LongJingleTones, LongJingleMs);
     SetMusicCaption(MainMenuText::BitBtn17On);

@@ -18,6 +18,8 @@ public:
     virtual void BusyDelay(uint32_t ms) = 0;
     virtual void NoSound() = 0;
     virtual void SystemBeep() = 0;
+    // The music was switched on: the player gets ready for the next game.
+    virtual void MusicSwitchedOn() { }
 };
 
 // What the main menu does to the level chooser before it shows it for an operation.

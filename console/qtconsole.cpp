@@ -1,4 +1,4 @@
-#include "play/console/qtconsole.h"
+#include "console/qtconsole.h"
 
 #include "play/audio/steadyclock.h"
 
