@@ -141,6 +141,7 @@ void LevelChooser::BuildControls()
     m_edit1->setFont(Font(19));
     m_edit1->setAlignment(Qt::AlignCenter);
     m_edit1->installEventFilter(this);
+    connect(m_edit1, &QLineEdit::textEdited, this, [this] { m_warningHeld = false; });
     place(m_edit1, ChooserControl::Edit1);
 
     m_panel1 = new widgets::Panel(this, QStringLiteral("Panel1"));
