@@ -107,10 +107,12 @@ std::optional<std::string> Session::Load()
     if (const auto error = scores::LoadDataFile(m_state, m_book))
         return error->message;
     scores::ValidateSettings(m_state);
+    // The work area: the screen less the panels the desktop keeps for itself, so that a
+    // full-screen window of the class leaves none of its rows under a panel.
     QSize screen = m_screenSize.value_or(QSize(800, 600));
     if (!m_screenSize)
         if (const QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->size();
+            screen = primary->availableGeometry().size();
     m_state.screenClass = SnapScreenClass(screen.width(), screen.height());
     m_state.musicOn = 0;
     m_state.soundEffectsOn = 1;
@@ -248,11 +250,12 @@ void Session::MeasureStartUp()
 
 void Session::ShowStartDialog()
 {
+    // The main menu's show can open its warning box; no box may open under the splash.
+    HideSplash();
     m_mainMenu->show(); // the main window, visible behind the dialog
     m_startDialog->show();
     m_startDialog->raise();
     m_startDialog->activateWindow();
-    HideSplash();
     Step("TForm3 shown");
 }
 
@@ -281,6 +284,7 @@ int Session::Run()
     QObject::connect(
         app, &QCoreApplication::aboutToQuit, app, [this] { CommitPendingHighScore(); });
     if (const auto error = CreateWindows()) {
+        HideSplash(); // the box must not open under it
         ShowFatalError(*error);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "info/infopictures.h"
 #include "widgets/canvasview.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 
 #include <QKeyEvent>
@@ -239,7 +240,7 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
     if (frame.maximised) {
         setWindowFlag(Qt::FramelessWindowHint, true);
         setGeometry(0, 0, frame.width, frame.height);
-        setWindowState(Qt::WindowMaximized);
+        setWindowState(widgets::FullScreenState());
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
         setWindowState(Qt::WindowNoState);
