@@ -16,6 +16,7 @@
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "ui/mainmenu/mainmenulayout.h"
 #include "widgets/fonts.h"
 #include "widgets/programlook.h"
 
@@ -404,10 +405,11 @@ void Session::ShowMainMenu() { m_mainMenu->show(); }
 
 void Session::LayOutMainMenu() { m_mainMenu->LayOutMainMenu(); }
 
-// LayOutMainMenu has given the partial size already; this keeps the outer rectangle the
-// dialog asks for should the window system have placed the window otherwise.
-void Session::PlaceMainMenuPartial(const Frame& rect)
+// LayOutMainMenu has given the partial size already; this keeps the menu's partial-screen
+// frame should the window system have placed the window otherwise.
+void Session::PlaceMainMenuPartial()
 {
+    const Frame rect = ui::MainMenuFrame(m_state.screenClass, ScreenMode::Partial);
     m_mainMenu->setWindowState(Qt::WindowNoState);
     const QRect outer = m_mainMenu->frameGeometry();
     if (outer.topLeft() != QPoint(rect.left, rect.top))

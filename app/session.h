@@ -6,8 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/music.h"
 #include "engine/core/random.h"
-#include "widgets/navigator.h"
 #include "scores/scorebook.h"
+#include "widgets/navigator.h"
 
 #include <QSize>
 
@@ -131,7 +131,7 @@ public:
     void HideMainMenu() override;
     void ShowMainMenu() override;
     void LayOutMainMenu() override;
-    void PlaceMainMenuPartial(const Frame& rect) override;
+    void PlaceMainMenuPartial() override;
     void SetPlayWellPicture(int width, int height) override;
     void LayOutScoresWindow() override;
     void LayOutPlayWindow() override;

@@ -2,7 +2,6 @@
 
 #include "ui/mainmenu/mainmenu.h"
 
-#include "play/playlayout.h"
 #include "ui/mainmenu/mainmenulayout.h"
 #include "ui/mainmenu/mainmenupictures.h"
 #include "widgets/desktoparea.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "ui/mainmenu/mainmenuservices.h"
 #include "ui/mainmenu/mainmenutexts.h"
+#include "ui/menuservices.h"
 #include "widgets/framefitter.h"
 #include "widgets/navigator.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/mainmenu/mainmenu.h"
 
-#include "ui/chooser/chooserlayout.h"
+#include "layout/shades.h"
 #include "ui/mainmenu/mainmenulayout.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
@@ -245,7 +245,7 @@ void MainMenu::StartOperation(Operation operation)
     HideLanguagePanel();
     if (m_chooser) {
         m_chooser->LayoutChooser();
-        const Rgb colour = ChooserWindowColour(operation, m_state.colourScheme);
+        const Rgb colour = WindowShadesFor(operation, m_state.colourScheme).mid;
         m_chooser->SetChooserColours(
             colour, operation == Operation::Adding ? std::optional<Rgb>(colour) : std::nullopt);
         m_chooser->SetExample(operation);
