@@ -118,6 +118,7 @@ void HighScoreWindow::BuildTable()
         m_ranks[i]->adjustSize();
         m_names[i] = MakeLabel(this, QStringLiteral("Panel%1").arg(r), NarrowWindowFont(true));
         m_names[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_names[i]->setTextFormat(Qt::PlainText); // a name is drawn as stored, never as markup
         m_names[i]->resize(NamePanelSize.width, NamePanelSize.height);
         m_scores[i] = MakeLabel(this, QStringLiteral("s%1").arg(r), font);
         m_levels[i] = MakeLabel(this, QStringLiteral("n%1").arg(r), font);
