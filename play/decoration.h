@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/playtexts.h"
+#include "layout/shades.h"
 #include "widgets/imagecanvas.h"
 
 namespace sumstack::play {

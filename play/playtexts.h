@@ -26,14 +26,4 @@ PlayTexts PlayTextsFor(Language language);
 // The name of the operation shown in Panel3; empty for no operation.
 std::string_view OperationName(Operation operation, Language language);
 
-// The three shades of the play window for an operation: the mid shade is the window's
-// background and the fill of every plate, the light one draws raised edges, the dark one
-// shadowed edges. No operation reads as Adding.
-struct WindowShades {
-    Rgb mid;
-    Rgb light;
-    Rgb dark;
-};
-WindowShades WindowShadesFor(Operation operation, ColourScheme scheme);
-
 } // namespace sumstack::play

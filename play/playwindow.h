@@ -112,7 +112,7 @@ private:
     void FormClose();
     void FormResize();
     void FormDeactivate();
-    void FormKeyDown(const QKeyEvent& event);
+    void FormKeyDown(int key); // a Qt key code, the letter by its place (see KeyByPlace)
     void FormKeyPress(const QString& text);
     void ControlMouseDown(QWidget* control, Qt::MouseButton button);
     void ControlClick();

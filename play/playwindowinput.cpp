@@ -5,6 +5,7 @@
 #include "play/instructionspanel.h"
 #include "play/playkeys.h"
 #include "play/playwindow.h"
+#include "widgets/keyboardmap.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,10 +34,12 @@ bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // Key preview: the window handles every press before the focused control, and
         // the press goes no further, so it is handled exactly once.
+        // The letters work by their place on the keyboard, whatever group is active.
         auto* key = static_cast<QKeyEvent*>(event);
         key->accept();
-        FormKeyDown(*key);
-        FormKeyPress(key->text());
+        const widgets::PlacedKey placed = widgets::KeyByPlace(*key);
+        FormKeyDown(placed.key);
+        FormKeyPress(placed.text);
         return true;
     }
     case QEvent::KeyRelease:
@@ -56,9 +59,9 @@ bool PlayWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void PlayWindow::FormKeyDown(const QKeyEvent& event)
+void PlayWindow::FormKeyDown(int key)
 {
-    const KeyAction action = KeyDownAction(event.key(), m_state.language);
+    const KeyAction action = KeyDownAction(key, m_state.language);
     if (action == KeyAction::Ignore)
         return;
     if (m_state.screenClass.height < 600)

@@ -1,6 +1,7 @@
 // The play window's controls, their places in the six layout cases, the window's frame
 // and the decoration painted when it is shown.
 
+#include "layout/shades.h"
 #include "play/decoration.h"
 #include "play/instructionspanel.h"
 #include "play/playtexts.h"

@@ -1,9 +1,9 @@
 #include "app/splash/splashwindow.h"
 
 #include "app/splash/splashtexts.h"
-#include "app/startdialog/dialogpictures.h"
 #include "engine/core/rounding.h"
 #include "widgets/fonts.h"
+#include "widgets/globe.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -47,7 +47,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x00, 0x00, 0x80));
-    PaintGlobe(painter, QRectF(8, 8, 96, height() - 16));
+    widgets::PaintGlobe(painter, QRectF(8, 8, 96, height() - 16));
     painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

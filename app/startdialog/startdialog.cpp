@@ -1,9 +1,10 @@
 #include "app/startdialog/startdialog.h"
 
 #include "app/startdialog/dialogpictures.h"
+#include "app/startdialog/startdialoglayout.h"
 #include "app/startdialog/startdialogtexts.h"
 #include "widgets/fonts.h"
-#include "ui/mainmenu/mainmenulayout.h"
+#include "widgets/globe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ namespace {
         void paintEvent(QPaintEvent*) override
         {
             QPainter painter(this);
-            PaintGlobe(painter, QRectF(rect()));
+            widgets::PaintGlobe(painter, QRectF(rect()));
         }
     };
 
@@ -291,7 +292,7 @@ void StartDialog::SwitchToPartial()
     m_state.screenMode = ScreenMode::Partial;
     m_host.HideMainMenu();
     m_host.LayOutMainMenu();
-    m_host.PlaceMainMenuPartial(ui::MainMenuFrame(m_state.screenClass, ScreenMode::Partial));
+    m_host.PlaceMainMenuPartial();
     if (m_state.screenClass.height == 600)
         m_host.SetPlayWellPicture(PartialWellPictureWidth, PartialWellPictureHeight);
     m_host.ShowMainMenu();

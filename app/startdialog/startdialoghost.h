@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/startdialog/startdialoglayout.h"
-
 #include <optional>
 #include <string_view>
 
@@ -32,8 +30,8 @@ public:
     virtual void HideMainMenu() = 0;
     virtual void ShowMainMenu() = 0;
     virtual void LayOutMainMenu() = 0;
-    // A sizeable border, the normal state and this outer rectangle.
-    virtual void PlaceMainMenuPartial(const Frame& rect) = 0;
+    // A sizeable border, the normal state and the main menu's own partial-screen frame.
+    virtual void PlaceMainMenuPartial() = 0;
     // The play window's well picture Image3.
     virtual void SetPlayWellPicture(int width, int height) = 0;
 

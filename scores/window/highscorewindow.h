@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/playlayout.h"
-#include "widgets/framefitter.h"
-#include "widgets/navigator.h"
+#include "layout/layoutcase.h"
 #include "scores/scorebook.h"
 #include "scores/window/scoreslayout.h"
+#include "widgets/framefitter.h"
+#include "widgets/navigator.h"
 
 #include <QWidget>
 

@@ -13,6 +13,14 @@ inline constexpr int NameEditorMaxChars = 20;
 // to 20 characters.
 QString StoredNameForm(const QString& typed);
 
+// What stands on the screen for a control character of a stored name.
+inline constexpr char16_t ControlStandIn = u'\u00B7'; // a middle dot, in every font
+
+// A stored name as the high-score window draws it: on one line, each control character
+// (U+0000..U+001F, U+007F and the C1 controls U+0080..U+009F that the five undefined
+// bytes of the code page stand for) replaced by ControlStandIn; all else as it is.
+QString ShownName(const QString& stored);
+
 struct NameEdit {
     QString text;
     int cursor = 0;

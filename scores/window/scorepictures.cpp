@@ -1,5 +1,5 @@
 #include "scores/window/scorepictures.h"
-#include "play/playtexts.h"
+#include "layout/shades.h"
 #include "widgets/picture.h"
 
 #include <QFontMetricsF>
@@ -254,8 +254,7 @@ QIcon OperationGlyph(Operation operation)
 {
     return widgets::PaintedIcon(
         [operation](QPainter& painter, const QRectF& r) {
-            const play::WindowShades shades
-                = play::WindowShadesFor(operation, ColourScheme::Sophisticated);
+            const WindowShades shades = WindowShadesFor(operation, ColourScheme::Sophisticated);
             painter.setRenderHint(QPainter::Antialiasing);
             const QRectF tile = r.adjusted(0.5, 0.5, -0.5, -0.5);
             QLinearGradient fill(tile.topLeft(), tile.bottomLeft());

@@ -30,12 +30,7 @@ public:
     void HideMainMenu() override { calls.push_back("HideMainMenu"); }
     void ShowMainMenu() override { calls.push_back("ShowMainMenu"); }
     void LayOutMainMenu() override { calls.push_back("LayOutMainMenu"); }
-    void PlaceMainMenuPartial(const Frame& r) override
-    {
-        calls.push_back("PlaceMainMenuPartial " + std::to_string(r.width) + "x"
-            + std::to_string(r.height) + " at " + std::to_string(r.left) + ","
-            + std::to_string(r.top));
-    }
+    void PlaceMainMenuPartial() override { calls.push_back("PlaceMainMenuPartial"); }
     void SetPlayWellPicture(int width, int height) override
     {
         calls.push_back(

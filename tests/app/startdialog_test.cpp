@@ -227,14 +227,12 @@ TEST_F(DialogFixture, switchToPartialHidesSizesAndShowsTheMainMenu)
 {
     const PartialCase cases[] = {
         { { 480, 640 },
-            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial 576x432 at 32,14",
-                "ShowMainMenu" } },
+            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial", "ShowMainMenu" } },
         { { 600, 800 },
-            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial 720x540 at 40,20",
+            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial",
                 "SetPlayWellPicture 342x513", "ShowMainMenu" } },
         { { 768, 1024 },
-            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial 768x653 at 128,48",
-                "ShowMainMenu" } },
+            { "HideMainMenu", "LayOutMainMenu", "PlaceMainMenuPartial", "ShowMainMenu" } },
     };
     for (const PartialCase& c : cases) {
         SCOPED_TRACE(c.screen.height);

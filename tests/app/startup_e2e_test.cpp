@@ -1,6 +1,6 @@
 // The real program's start and end under Xvfb with openbox: the splash during start-up,
 // the dialog in front and its keys, the end on signals with the data file written once,
-// and the installed game started through its launcher in a fresh home folder.
+// and the installed game started through its launcher in a fresh home folder (~/.local).
 #include "tests/support/programfixture.h"
 
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,26 +215,48 @@ TEST_F(StartUpJourney, sighupAndSigintEndTheRunLikeClosing)
     }
 }
 
-// The installed game through its launcher, in a home folder that has never seen it.
-TEST(InstalledGame, theLauncherMakesThePlayersFolderAndKeepsIt)
+ino_t InodeOf(const QString& path)
+{
+    struct stat status { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Installs the build under the prefix; the install's error output, empty when it worked.
+std::string InstallInto(const QString& prefix)
+{
+    QProcess install;
+    install.start(
+        "cmake", { "--install", qEnvironmentVariable("SUMSTACK_BUILD_DIR"), "--prefix", prefix });
+    if (!install.waitForFinished(60000))
+        return "the install did not end";
+    if (install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
+        return "the install failed: " + install.readAllStandardError().toStdString();
+    return {};
+}
+
+// The installed game through its launcher, installed under ~/.local of a home folder that
+// has never seen it: that prefix's share/sumstack is also the player's folder. The first
+// start gives the player a file of their own beside the installed default, not the default
+// itself; an install over it keeps the player's file.
+TEST(InstalledGame, theLauncherMakesThePlayersFolderAndAnInstallKeepsIt)
 {
     XServer x(true);
     ASSERT_TRUE(x.Running()) << x.Error().toStdString();
-    QTemporaryDir prefix, home;
-    ASSERT_TRUE(prefix.isValid() && home.isValid());
-    QProcess install;
-    install.start("cmake",
-        { "--install", qEnvironmentVariable("SUMSTACK_BUILD_DIR"), "--prefix", prefix.path() });
-    ASSERT_TRUE(install.waitForFinished(60000));
-    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
-    const QString launcher = prefix.filePath("bin/sumstack");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString prefix = home.filePath(".local");
+    ASSERT_EQ(InstallInto(prefix), "");
+    const QString launcher = prefix + "/bin/sumstack";
     ASSERT_TRUE(QFileInfo(launcher).isExecutable());
-    const QByteArray desktop = ReadFile(prefix.filePath("share/applications/sumstack.desktop"));
+    const QByteArray desktop = ReadFile(prefix + "/share/applications/sumstack.desktop");
     EXPECT_TRUE(desktop.contains("Exec=\"" + launcher.toUtf8() + "\""));
-    EXPECT_TRUE(desktop.contains("Categories=Education;Game;"));
-    EXPECT_TRUE(QFile::exists(prefix.filePath("share/icons/hicolor/scalable/apps/sumstack.svg")));
+    EXPECT_TRUE(desktop.contains("\nCategories=Game;KidsGame;\n"));
+    for (const char* size : { "16x16", "24x24", "32x32", "scalable" })
+        EXPECT_TRUE(QFile::exists(prefix + "/share/icons/hicolor/" + size + "/apps/sumstack.svg"))
+            << size;
 
-    const QString playerFolder = home.filePath(".local/share/sumstack");
+    const QString playerFolder = prefix + "/share/sumstack";
+    const QString defaults = prefix + "/share/sumstack/defaults";
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         QProcess program;
@@ -247,26 +270,34 @@ TEST(InstalledGame, theLauncherMakesThePlayersFolderAndKeepsIt)
         program.start(launcher);
         ASSERT_TRUE(program.waitForStarted());
         EXPECT_FALSE(x.WaitForWindow(DialogTitle, 20000).isEmpty());
-        ASSERT_TRUE(QFile::exists(playerFolder + "/sumstack.dat"));
-        EXPECT_EQ(QFileInfo(playerFolder + "/Sumstack.mid").symLinkTarget(),
-            prefix.filePath("share/sumstack/Sumstack.mid"));
+        const QFileInfo players(playerFolder + "/sumstack.dat");
+        ASSERT_TRUE(players.isFile() && !players.isSymLink());
+        EXPECT_NE(InodeOf(players.filePath()), InodeOf(defaults + "/sumstack.dat"))
+            << "the player's file must not be the installed default";
+        EXPECT_EQ(
+            QFileInfo(playerFolder + "/Sumstack.mid").symLinkTarget(), defaults + "/Sumstack.mid");
         if (run == 0) {
-            EXPECT_EQ(ReadFile(playerFolder + "/sumstack.dat"), DefaultDataFile());
+            EXPECT_EQ(ReadFile(players.filePath()), DefaultDataFile());
         } else {
-            EXPECT_EQ(ReadFile(playerFolder + "/sumstack.dat")[0], char(3))
+            EXPECT_EQ(ReadFile(players.filePath())[0], char(3))
                 << "the player's own file must be kept";
         }
         program.terminate();
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitCode(), 0);
         if (run == 0) {
-            // The player chooses Dutch (as the main menu would); the next start keeps it.
-            QFile f(playerFolder + "/sumstack.dat");
+            // The player chooses Dutch (as the main menu would); then the game is installed
+            // again, and the next start keeps the choice.
+            QFile f(players.filePath());
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             f.write(QByteArray(1, char(3)));
+            f.close();
+            ASSERT_EQ(InstallInto(prefix), "");
+            EXPECT_EQ(ReadFile(players.filePath())[0], char(3))
+                << "the second install replaced the player's file";
         }
     }
-    EXPECT_EQ(ReadFile(prefix.filePath("share/sumstack/sumstack.dat")), DefaultDataFile())
+    EXPECT_EQ(ReadFile(defaults + "/sumstack.dat"), DefaultDataFile())
         << "the installed default must stay untouched";
 }
 

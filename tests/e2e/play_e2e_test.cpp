@@ -79,6 +79,20 @@ TEST_F(PlayWindowE2e, keysSetTheFlagsAndXEndsTheGame)
     EXPECT_EQ(out, "left=1 right=1 drop=1 other=1 paused=1 exit=1 deactivated=0\n");
 }
 
+// With a Russian group active and a Latin one second, as pupils who write Russian have
+// it, the keys labelled P and X type Cyrillic letters; they still pause and end the game.
+TEST_F(PlayWindowE2e, russianLayoutKeysLabelledPAndXPauseAndEnd)
+{
+    x.Tool("setxkbmap", { "-layout", "ru,us" });
+    ASSERT_NE(x.Tool("setxkbmap", { "-query" }).indexOf("ru,us"), -1) << "setxkbmap failed";
+    Start("600", "partial");
+    // The symbols of the active (Russian) group on the keys labelled P and X.
+    ASSERT_TRUE(x.TypeKeys(window, { "Cyrillic_ze", "Cyrillic_che" }))
+        << "the play window never became the active window";
+    const std::string out = Finish();
+    EXPECT_EQ(out, "left=0 right=0 drop=0 other=0 paused=1 exit=1 deactivated=0\n");
+}
+
 // Closing through the window manager (its close button, its menu, its close key) asks the
 // game to leave.
 TEST_F(PlayWindowE2e, closingThroughTheWindowManagerEndsTheGame)

@@ -1,3 +1,4 @@
+#include "layout/shades.h"
 #include "play/instructiontexts.h"
 #include "play/playtexts.h"
 

@@ -70,15 +70,20 @@ file(REMOVE "${RUN_FILE}")
 build_data_file()
 expect_default("${RUN_FILE}" "first build")
 
-# Installing over a player's file, and into a fresh place. The player's file was last
-# written before the update (an install skips files that look as new as its own).
+# Installing where a player's folder is (the prefix ~/.local holds ~/.local/share/sumstack),
+# and into a fresh place: the default goes to the install's own folder, never over the
+# player's file, whatever its age.
 file(MAKE_DIRECTORY "${SCRATCH}/prefix/share/sumstack")
 file(WRITE "${SCRATCH}/prefix/share/sumstack/sumstack.dat" "${players}")
 execute_process(COMMAND touch -d "2020-01-01 12:00" "${SCRATCH}/prefix/share/sumstack/sumstack.dat")
 install_into("${SCRATCH}/prefix")
 expect_players("${SCRATCH}/prefix/share/sumstack/sumstack.dat" "install over a player's file")
+expect_default("${SCRATCH}/prefix/share/sumstack/defaults/sumstack.dat" "install over a player's file")
 install_into("${SCRATCH}/fresh")
-expect_default("${SCRATCH}/fresh/share/sumstack/sumstack.dat" "first install")
+expect_default("${SCRATCH}/fresh/share/sumstack/defaults/sumstack.dat" "first install")
+if(EXISTS "${SCRATCH}/fresh/share/sumstack/sumstack.dat")
+    set(faults "${faults}\nfirst install: a data file outside the install's own folder")
+endif()
 
 if(had_file)
     file(COPY_FILE "${SCRATCH}/kept.dat" "${RUN_FILE}")

@@ -234,3 +234,47 @@ TEST_F(Entry, editorShowsTheStoredForm)
 }
 
 } // namespace
+
+namespace {
+
+struct StoredNameCase {
+    const char* name;
+    std::vector<uint8_t> bytes; // the name bytes as a damaged or edited file holds them
+    QString shown; // the name panel's text
+};
+
+void PrintTo(const StoredNameCase& c, std::ostream* out) { *out << c.name; }
+
+struct StoredNames : ScoresWindowFixture, ::testing::WithParamInterface<StoredNameCase> { };
+
+} // namespace
+
+// A name read from the file is drawn on one line, each control byte as a middle dot, and
+// never as markup; a break would draw it on two lines, as boxes or in bold.
+TEST_P(StoredNames, areDrawnOnOneLineWithAStandInForControlBytes)
+{
+    const StoredNameCase& c = GetParam();
+    HighScoreEntry& entry = book.scoreTables[0].at(3);
+    std::copy(c.bytes.begin(), c.bytes.end(), entry.name.begin());
+    entry.nameLength = uint8_t(c.bytes.size());
+    OpenAfterGame(Operation::Adding, 1, 0);
+    EXPECT_EQ(Name(3), c.shown);
+    EXPECT_EQ(Find<QLabel>("Panel3")->textFormat(), Qt::PlainText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StoredNames,
+    ::testing::Values(
+        StoredNameCase { "lineBreak", { 'A', '\n', 'B' }, QString::fromUtf8(" A\u00B7B") },
+        StoredNameCase {
+            "carriageReturnAndTab", { '\r', 'C', '\t' }, QString::fromUtf8(" \u00B7C\u00B7") },
+        StoredNameCase {
+            "nulAndEscape", { 0x00, 'x', 0x1B, 0x1F }, QString::fromUtf8(" \u00B7x\u00B7\u00B7") },
+        StoredNameCase { "delete", { 'D', 0x7F }, QString::fromUtf8(" D\u00B7") },
+        // The five bytes the code page leaves undefined stand for C1 controls.
+        StoredNameCase { "undefinedBytes", { 0x81, 0x8D, 0x8F, 0x90, 0x9D },
+            QString::fromUtf8(" \u00B7\u00B7\u00B7\u00B7\u00B7") },
+        // Printable bytes of the upper half stay what they are.
+        StoredNameCase {
+            "euroAndUmlaut", { 0x80, 'Z', 'o', 0xEB }, QString::fromUtf8(" \u20ACZo\u00EB") },
+        StoredNameCase { "markup", { '<', 'b', '>', 'X' }, QStringLiteral(" <b>X") }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -116,6 +116,16 @@ namespace {
 
 } // namespace
 
+void SetLocale(QProcessEnvironment& env, Locale locale)
+{
+    for (const QString& name : env.keys())
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
+            || name.startsWith(QLatin1String("LC_")))
+            env.remove(name);
+    if (locale == Locale::Utf8)
+        env.insert("LC_ALL", "C.UTF-8");
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs)
 {
     QElapsedTimer clock;
@@ -164,9 +174,7 @@ XServer::XServer(bool windowManager, bool framebuffer, QSize screen)
     m_display = ":" + QString::fromLatin1(number);
 
     if (windowManager) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        m_windowManager.setProcessEnvironment(env);
+        m_windowManager.setProcessEnvironment(ToolEnvironment());
         m_windowManager.setStandardOutputFile(QProcess::nullDevice());
         m_windowManager.setStandardErrorFile(m_framebuffer.filePath("openbox.log"));
         m_windowManager.start("openbox", { "--sm-disable" });
@@ -195,24 +203,25 @@ XServer::~XServer()
     }
 }
 
-QProcessEnvironment XServer::Environment() const
+QProcessEnvironment XServer::Environment(Locale locale) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
+    SetLocale(env, locale);
     return env;
 }
 
 QString XServer::Tool(const QString& program, const QStringList& arguments, int timeoutMs) const
 {
     QProcess p;
-    p.setProcessEnvironment(Environment());
+    p.setProcessEnvironment(ToolEnvironment());
     p.start(program, arguments);
     if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit
         || p.exitCode() != 0)
         return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QImage XServer::Screenshot() const
@@ -339,7 +348,7 @@ bool XServer::TypeKeys(const QString& window, const QStringList& keys, int delay
     if (!Activate(window))
         return false;
     QProcess xdotool;
-    xdotool.setProcessEnvironment(Environment());
+    xdotool.setProcessEnvironment(ToolEnvironment());
     xdotool.start("xdotool", QStringList { "key", "--delay", QString::number(delayMs) } + keys);
     return xdotool.waitForFinished(5000 + delayMs * int(keys.size()))
         && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;

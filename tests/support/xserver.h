@@ -17,6 +17,14 @@ namespace sumstack::testing {
 // held. The waits of the end-to-end tests: for a state, never for a fixed time.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 50);
 
+// The locale a program started by a test runs in. None: no locale variable at all, as on
+// a fresh machine; Utf8: C.UTF-8, the locale every Debian system has.
+enum class Locale { None, Utf8 };
+
+// Removes every locale variable (LANG, LANGUAGE, LC_*) from env; for Utf8 then sets
+// LC_ALL to C.UTF-8. The caller's own locale never reaches a program under test.
+void SetLocale(QProcessEnvironment& env, Locale locale);
+
 // A private X server (Xvfb) for tests that need a real display, optionally with a small
 // window manager so windows get frames and activation. Stopped on destruction.
 class XServer {
@@ -33,12 +41,16 @@ public:
     QString Display() const { return m_display; } // ":N"
     QString Error() const { return m_error; }
 
-    // An environment for programs on this display: DISPLAY set, the offscreen platform and
-    // any audio device switched off.
-    QProcessEnvironment Environment() const;
+    // An environment for programs on this display: DISPLAY set, the X platform, and the
+    // locale asked for (none by default, whatever the caller's is).
+    QProcessEnvironment Environment(Locale locale = Locale::None) const;
 
-    // Runs an X tool (xdotool, xwininfo) on this display; returns its standard output, or
-    // an empty string when it failed.
+    // The environment of the X tools (xdotool, xprop, xwininfo, the window manager): this
+    // display in C.UTF-8, the locale they need to read and type text beyond ASCII.
+    QProcessEnvironment ToolEnvironment() const { return Environment(Locale::Utf8); }
+
+    // Runs an X tool (xdotool, xwininfo) on this display in ToolEnvironment(); returns its
+    // standard output (UTF-8), or an empty string when it failed.
     QString Tool(const QString& program, const QStringList& arguments, int timeoutMs = 5000) const;
 
     // The whole screen as it is now (needs the framebuffer); a null image otherwise.

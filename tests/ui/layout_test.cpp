@@ -165,28 +165,20 @@ TEST(LayoutChooserTest, windowOfEveryCase)
         (Frame { 128, 48, 768, 653 }));
 }
 
-TEST(ChooserColoursTest, windowAndFrameColoursOfEveryOperationAndScheme)
+TEST(ChooserColoursTest, frameColoursOfEveryOperationAndScheme)
 {
     struct Row {
         Operation operation;
-        Rgb simpleWindow, sophisticatedWindow, simpleLight, sophisticatedLight, simpleDark,
-            sophisticatedDark;
+        Rgb simpleLight, sophisticatedLight, simpleDark, sophisticatedDark;
     };
     const std::array<Row, 4> rows { {
-        { Operation::Adding, { 0, 0, 128 }, { 0, 0, 119 }, { 0, 0, 193 }, { 48, 48, 136 },
-            { 0, 0, 0 }, { 16, 16, 56 } },
-        { Operation::Subtracting, { 0, 0, 128 }, { 0, 64, 0 }, { 0, 0, 193 }, { 0, 80, 0 },
-            { 0, 0, 0 }, { 0, 48, 0 } },
-        { Operation::Multiplying, { 128, 0, 0 }, { 138, 0, 0 }, { 255, 0, 0 }, { 158, 0, 0 },
-            { 0, 0, 0 }, { 110, 0, 0 } },
-        { Operation::Dividing, { 128, 0, 0 }, { 104, 0, 48 }, { 255, 0, 0 }, { 120, 0, 64 },
-            { 0, 0, 0 }, { 88, 0, 32 } },
+        { Operation::Adding, { 0, 0, 193 }, { 48, 48, 136 }, { 0, 0, 0 }, { 16, 16, 56 } },
+        { Operation::Subtracting, { 0, 0, 193 }, { 0, 80, 0 }, { 0, 0, 0 }, { 0, 48, 0 } },
+        { Operation::Multiplying, { 255, 0, 0 }, { 158, 0, 0 }, { 0, 0, 0 }, { 110, 0, 0 } },
+        { Operation::Dividing, { 255, 0, 0 }, { 120, 0, 64 }, { 0, 0, 0 }, { 88, 0, 32 } },
     } };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.operation));
-        EXPECT_EQ(ChooserWindowColour(r.operation, ColourScheme::Simple), r.simpleWindow);
-        EXPECT_EQ(
-            ChooserWindowColour(r.operation, ColourScheme::Sophisticated), r.sophisticatedWindow);
         EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Simple).light, r.simpleLight);
         EXPECT_EQ(ChooserFrameColours(r.operation, ColourScheme::Sophisticated).light,
             r.sophisticatedLight);

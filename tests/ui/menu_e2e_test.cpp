@@ -37,10 +37,10 @@ struct MenuProgram {
     QTemporaryDir folder;
     QProcess program;
 
-    explicit MenuProgram(QSize screen)
+    explicit MenuProgram(QSize screen, t::Locale locale = t::Locale::None)
         : x(true, false, screen)
     {
-        QProcessEnvironment env = x.Environment();
+        QProcessEnvironment env = x.Environment(locale);
         env.insert("SDL_AUDIODRIVER", "dummy");
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(folder.path());
@@ -153,45 +153,68 @@ struct MenuProgram {
 QString Binary() { return qEnvironmentVariable("SUMSTACK_BINARY"); }
 QString Probe() { return qEnvironmentVariable("MENU_PROBE"); }
 
+struct TitleCase {
+    const char* name;
+    int language; // the data file's byte
+    const char* title; // UTF-8
+    t::Locale locale; // the program's
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+
+class MainMenuTitleE2e : public ::testing::TestWithParam<TitleCase> { };
+
 // The title as the window manager shows it, for each language byte of the data file; 0
-// and 5 are no language and start in English.
-TEST(MainMenuE2e, titleOfEachLanguage)
+// and 5 are no language and start in English. Both of the window's names carry it, the
+// UTF-8 one and the older one in Latin-1, whether the program starts with no locale at all
+// or in a UTF-8 one.
+TEST_P(MainMenuTitleE2e, titleOfTheLanguage)
 {
-    const std::vector<std::pair<int, QString>> cases { { 1, "Sumstack 3.1 Main Menu" },
-        { 2, "Sumstack 3.1 Menú Principal" }, { 3, "Sumstack 3.1 Hoofdmenu" },
-        { 4, "Sumstack 3.1 Haadmenu" }, { 0, "Sumstack 3.1 Main Menu" },
-        { 5, "Sumstack 3.1 Main Menu" } };
-    for (const auto& [language, title] : cases) {
-        SCOPED_TRACE(language);
-        MenuProgram run(QSize(1024, 768));
-        ASSERT_TRUE(run.x.Running()) << run.x.Error().toStdString();
-        ASSERT_TRUE(run.Start(Binary(), language, 2));
-        const QString menu = run.x.WaitForWindow(title, 20000);
-        ASSERT_FALSE(menu.isEmpty()) << "no window titled " << title.toStdString();
-        EXPECT_EQ(run.x.Tool("xprop", { "-id", menu, "_NET_WM_NAME" }).trimmed(),
-            "_NET_WM_NAME(UTF8_STRING) = \"" + title + "\"");
-        run.CloseMainMenu(menu);
-    }
+    const TitleCase& c = GetParam();
+    const QString title = QString::fromUtf8(c.title);
+    MenuProgram run(QSize(1024, 768), c.locale);
+    ASSERT_TRUE(run.x.Running()) << run.x.Error().toStdString();
+    ASSERT_TRUE(run.Start(Binary(), c.language, 2));
+    const QString menu = run.x.WaitForWindow(title, 20000);
+    ASSERT_FALSE(menu.isEmpty()) << "no window titled " << c.title;
+    EXPECT_EQ(run.x.Tool("xprop", { "-id", menu, "_NET_WM_NAME" }).trimmed(),
+        "_NET_WM_NAME(UTF8_STRING) = \"" + title + "\"");
+    EXPECT_EQ(run.x.Tool("xprop", { "-id", menu, "WM_NAME" }).trimmed().section(" = ", 1),
+        "\"" + title + "\"");
+    run.CloseMainMenu(menu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuTitleE2e,
+    ::testing::Values(TitleCase { "English", 1, "Sumstack 3.1 Main Menu", t::Locale::None },
+        TitleCase { "Spanish", 2, "Sumstack 3.1 Men\xC3\xBA Principal", t::Locale::None },
+        TitleCase { "SpanishUtf8", 2, "Sumstack 3.1 Men\xC3\xBA Principal", t::Locale::Utf8 },
+        TitleCase { "Dutch", 3, "Sumstack 3.1 Hoofdmenu", t::Locale::None },
+        TitleCase { "Frisian", 4, "Sumstack 3.1 Haadmenu", t::Locale::None },
+        TitleCase { "None", 0, "Sumstack 3.1 Main Menu", t::Locale::None },
+        TitleCase { "Five", 5, "Sumstack 3.1 Main Menu", t::Locale::None }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MainMenuFrameE2e : public ::testing::TestWithParam<std::pair<QSize, QRect>> { };
 
 // In partial screen the outer frame, title bar and border included, has the size and
 // place of the class: 576x432 at 32,14; 720x540 at 40,20; 768x653 at 128,48.
-TEST(MainMenuE2e, partialScreenFrameOfEachClass)
+TEST_P(MainMenuFrameE2e, frameOfTheClass)
 {
-    const std::vector<std::pair<QSize, QRect>> cases { { QSize(640, 480), QRect(32, 14, 576, 432) },
-        { QSize(800, 600), QRect(40, 20, 720, 540) },
-        { QSize(1024, 768), QRect(128, 48, 768, 653) } };
-    for (const auto& [screen, frame] : cases) {
-        SCOPED_TRACE(screen.height());
-        MenuProgram run(screen);
-        ASSERT_TRUE(run.x.Running()) << run.x.Error().toStdString();
-        ASSERT_TRUE(run.Start(Binary(), 1, 2));
-        const QString menu = run.x.WaitForWindow(t::MainMenuTitle, 20000);
-        ASSERT_FALSE(menu.isEmpty());
-        EXPECT_EQ(run.SettledFrame(menu, frame), frame);
-        run.CloseMainMenu(menu);
-    }
+    const auto& [screen, frame] = GetParam();
+    MenuProgram run(screen);
+    ASSERT_TRUE(run.x.Running()) << run.x.Error().toStdString();
+    ASSERT_TRUE(run.Start(Binary(), 1, 2));
+    const QString menu = run.x.WaitForWindow(t::MainMenuTitle, 20000);
+    ASSERT_FALSE(menu.isEmpty());
+    EXPECT_EQ(run.SettledFrame(menu, frame), frame);
+    run.CloseMainMenu(menu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Classes, MainMenuFrameE2e,
+    ::testing::Values(std::pair { QSize(640, 480), QRect(32, 14, 576, 432) },
+        std::pair { QSize(800, 600), QRect(40, 20, 720, 540) },
+        std::pair { QSize(1024, 768), QRect(128, 48, 768, 653) }),
+    [](const auto& info) { return "screen" + std::to_string(info.param.first.height()); });
 
 // Game, Adding (by Alt and the accelerators), level 3 typed: the game starts at level 3;
 // Escape ends it, the high-score window follows, and leaving it brings the main menu to

@@ -71,17 +71,6 @@ ChooserWindow ChooserWindowFor(
             engine::RoundHalfEven((h - height) / 2.0) - 10, width, height } };
 }
 
-Rgb ChooserWindowColour(Operation operation, ColourScheme scheme)
-{
-    constexpr std::array<std::array<Rgb, 2>, 4> Colours { {
-        { C(0, 0, 128), C(0, 0, 119) },
-        { C(0, 0, 128), C(0, 64, 0) },
-        { C(128, 0, 0), C(138, 0, 0) },
-        { C(128, 0, 0), C(104, 0, 48) },
-    } };
-    return Colours[size_t(OperationIndex(operation))][scheme == ColourScheme::Sophisticated];
-}
-
 FrameColours ChooserFrameColours(Operation operation, ColourScheme scheme)
 {
     constexpr std::array<std::array<FrameColours, 2>, 4> Colours { {

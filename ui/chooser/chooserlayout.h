@@ -2,7 +2,7 @@
 
 #include "engine/core/appstate.h"
 #include "engine/core/wellcanvas.h"
-#include "play/playlayout.h"
+#include "layout/layoutcase.h"
 
 #include <array>
 #include <optional>
@@ -54,10 +54,6 @@ struct ChooserSize {
 };
 ChooserSize ChooserSizeOf(ChooserControl control);
 inline constexpr ChooserSize ChooserDesignSize { 800, 572 };
-
-// The colours StartOperation gives the chooser's window (and, for Adding, its how-to-play
-// panel); no operation reads as Adding.
-Rgb ChooserWindowColour(Operation operation, ColourScheme scheme);
 
 // The bevelled frame PaintChooserFrame paints along a rectangle: a light face over the
 // left and top edges and a dark face over the right and bottom edges, three pixels wide.

@@ -2,11 +2,13 @@
 
 #include "ui/chooser/levelchooser.h"
 
-#include "widgets/panel.h"
-#include "widgets/picture.h"
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelparser.h"
+#include "widgets/keyboardmap.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,19 @@ void LevelChooser::keyPressEvent(QKeyEvent* event)
 
 bool LevelChooser::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit1 && event->type() == QEvent::KeyPress) {
+        // A key that types no digit but carries one (on a French keyboard the key labelled
+        // 1 types "&" without Shift) types its digit.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString digit = widgets::DigitByPlace(*key);
+        if (!digit.isEmpty()) {
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_0 + digit.at(0).digitValue(),
+                key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                key->nativeModifiers(), digit, key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(m_edit1, &typed);
+            return true;
+        }
+    }
     if (watched == m_edit1 && event->type() == QEvent::KeyRelease)
         Edit1KeyUp();
     if (watched == m_shape1 && event->type() == QEvent::MouseMove)

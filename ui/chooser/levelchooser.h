@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/appstate.h"
+#include "ui/chooser/chooserlayout.h"
+#include "ui/menuservices.h"
 #include "widgets/framefitter.h"
 #include "widgets/navigator.h"
-#include "ui/chooser/chooserlayout.h"
-#include "ui/mainmenu/mainmenuservices.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,12 +2,11 @@
 
 #include "ui/mainmenu/mainmenu.h"
 
-#include "play/playlayout.h"
+#include "ui/mainmenu/mainmenulayout.h"
+#include "ui/mainmenu/mainmenupictures.h"
 #include "widgets/fonts.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
-#include "ui/mainmenu/mainmenulayout.h"
-#include "ui/mainmenu/mainmenupictures.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/appstate.h"
+#include "ui/mainmenu/mainmenutexts.h"
+#include "ui/menuservices.h"
 #include "widgets/framefitter.h"
 #include "widgets/navigator.h"
-#include "ui/mainmenu/mainmenuservices.h"
-#include "ui/mainmenu/mainmenutexts.h"
 
 #include <QMainWindow>
 
@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QKeySequence;
 class QMenu;
 class QPushButton;
@@ -75,6 +76,8 @@ private:
     void BuildOperationColumn();
     void BuildCommandColumn();
     void BuildLanguagePanel();
+    bool IsOwnMenu(const QObject* object) const;
+    bool ChooseByPlace(QObject* menu, const QKeyEvent& key);
     void BuildMenuBar();
     QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place);
     QAction* MakeItem(

@@ -2,17 +2,22 @@
 
 #include "ui/mainmenu/mainmenu.h"
 
-#include "widgets/panel.h"
-#include "ui/chooser/chooserlayout.h"
+#include "layout/shades.h"
 #include "ui/mainmenu/mainmenulayout.h"
+#include "widgets/keyboardmap.h"
+#include "widgets/panel.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcutEvent>
+
+#include <algorithm>
 
 namespace sumstack::ui {
 
@@ -53,6 +58,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsOwnMenu(watched) && ChooseByPlace(watched, *key))
+            return true;
         if (widget && widget->window() == this && !key->text().isEmpty()
             && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
             FormKeyPress();
@@ -86,6 +93,26 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainMenu::IsOwnMenu(const QObject* object) const
+{
+    return object == menuBar()
+        || std::find(m_menus.begin(), m_menus.end(), object) != m_menus.end();
+}
+
+// In an open menu, and in the menu bar reached with Alt, a letter chooses the item it
+// marks; a key that types a non-Latin letter chooses by the Latin letter it carries.
+bool MainMenu::ChooseByPlace(QObject* menu, const QKeyEvent& key)
+{
+    const widgets::PlacedKey placed = widgets::KeyByPlace(key);
+    if (placed.key == key.key())
+        return false;
+    QKeyEvent latin(QEvent::KeyPress, placed.key, key.modifiers(), key.nativeScanCode(),
+        key.nativeVirtualKey(), key.nativeModifiers(), placed.text, key.isAutoRepeat(),
+        key.count());
+    QCoreApplication::sendEvent(menu, &latin);
+    return true;
 }
 
 QPushButton* MainMenu::ButtonWithAccelerator(const QKeySequence& key) const
@@ -218,7 +245,7 @@ void MainMenu::StartOperation(Operation operation)
     HideLanguagePanel();
     if (m_chooser) {
         m_chooser->LayoutChooser();
-        const Rgb colour = ChooserWindowColour(operation, m_state.colourScheme);
+        const Rgb colour = WindowShadesFor(operation, m_state.colourScheme).mid;
         m_chooser->SetChooserColours(
             colour, operation == Operation::Adding ? std::optional<Rgb>(colour) : std::nullopt);
         m_chooser->SetExample(operation);

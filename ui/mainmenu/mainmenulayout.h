@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "play/playlayout.h"
+#include "layout/layoutcase.h"
 
 #include <optional>
 

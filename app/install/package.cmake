@@ -1,0 +1,45 @@
+# The Debian package: "cpack -G DEB" in a build folder makes sumstack_<version>_amd64.deb
+# of everything the build installs, under /usr, stripped. Its dependencies are the
+# libraries the program and the launcher link (found by dpkg-shlibdeps) and what the game
+# loads by name at run time: the SoundFont of its music, the fonts of its windows, and the
+# Qt platform plugins for X11 and Wayland desktops.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sumstack)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Sumstack developers")
+set(CPACK_PACKAGE_CONTACT "Sumstack maintainers <maintainers@sumstack.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# An educational program; a package of section "games" would have to put it in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "timgm6mb-soundfont, fonts-dejavu-core, fonts-dejavu-extra, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic game with falling numbers")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Numbered cubes fall down a well of nine columns; three cubes
+standing above each other must make a correct sum, difference, product or
+quotient. Each level is faster and has larger numbers, and each operation keeps
+a table of high scores. Made for children and classrooms, in English, Spanish,
+Dutch and Frisian.
+.
+Every player keeps their settings and scores in a folder of their own
+(~/.local/share/sumstack); removing the package leaves those folders alone.")
+
+# What Debian asks of every package's documentation folder.
+set(SUMSTACK_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog.gz)
+find_program(SUMSTACK_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${SUMSTACK_CHANGELOG}
+    COMMAND ${SUMSTACK_GZIP} -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${SUMSTACK_CHANGELOG}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    COMMENT "Compressing the package's change log")
+add_custom_target(sumstack_package_changelog ALL DEPENDS ${SUMSTACK_CHANGELOG})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${SUMSTACK_CHANGELOG}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sumstack)
+
+include(CPack)
