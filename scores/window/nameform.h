@@ -4,13 +4,13 @@
 
 namespace sumstack::scores {
 
-// The most characters a stored name holds.
-inline constexpr int NameEditorMaxChars = 20;
+// The most characters the player may type into a name; the stored field holds 20.
+inline constexpr int NameEditorMaxChars = 17;
 
 // A typed name as the data file will hold it, for the editor to show before it is
 // committed: composed to NFC (a letter typed with a combining accent becomes the accented
 // letter), every character the Windows-1252 code page cannot hold replaced by '?', and cut
-// to 20 characters.
+// to the 17 characters the editor holds.
 QString StoredNameForm(const QString& typed);
 
 // What stands on the screen for a control character of a stored name.
@@ -30,7 +30,7 @@ struct NameEdit {
 // What the editor shows after the player changed its text from previous to typed (cursor
 // positions in UTF-16 units of each text). The result is in its stored form; an edit that
 // would make a full name longer is refused (previous stays, as a full editor refuses a
-// key), a longer paste is cut to 20 characters.
+// key), a longer paste is cut to 17 characters.
 NameEdit FilterNameEdit(const NameEdit& previous, const NameEdit& typed);
 
 } // namespace sumstack::scores

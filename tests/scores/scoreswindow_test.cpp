@@ -3,6 +3,7 @@
 
 #include "tests/scores/scoreswindowfixture.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -215,22 +216,57 @@ TEST_F(Entry, hiddenFromOutsideKeepsTheRow)
 }
 
 // Typed text is shown as it will be stored: composed, '?' for what the code page lacks,
-// twenty characters at most; the data file's bytes are Windows-1252.
+// seventeen characters at most; the data file's bytes are Windows-1252.
 TEST_F(Entry, editorShowsTheStoredForm)
 {
     OpenAfterGame(Operation::Adding, 3, 5);
     Type(QString::fromUtf8("Zoe\xCC\x88 \xC4\x8C"));
     EXPECT_EQ(Edit1()->text(), QString::fromUtf8("Zo\xC3\xAB ?"));
     Type(QString(30, 'x'));
-    EXPECT_EQ(Edit1()->text().size(), 20);
+    EXPECT_EQ(Edit1()->text().size(), 17);
     Key(Qt::Key_Return);
     const HighScoreEntry& row9 = book.scoreTables[0].at(9);
-    ASSERT_EQ(row9.nameLength, 20);
+    ASSERT_EQ(row9.nameLength, 17);
     EXPECT_EQ(row9.name[0], 'Z');
     EXPECT_EQ(row9.name[1], 'o');
     EXPECT_EQ(row9.name[2], 0xEB);
     EXPECT_EQ(row9.name[4], '?');
-    EXPECT_EQ(row9.name[19], 'x');
+    EXPECT_EQ(row9.name[16], 'x');
+}
+
+// The editor holds seventeen characters: the eighteenth is refused, typed or pasted, and
+// a paste into a shorter name is cut at seventeen.
+TEST_F(Entry, editorRefusesTheEighteenthCharacter)
+{
+    struct Case {
+        const char* name;
+        const char* before; // typed first
+        const char* added;
+        bool paste;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "seventeenth typed", "abcdefghijklmnop", "q", false, "abcdefghijklmnopq" },
+        { "eighteenth typed", "abcdefghijklmnopq", "r", false, "abcdefghijklmnopq" },
+        { "eighteenth pasted", "abcdefghijklmnopq", "r", true, "abcdefghijklmnopq" },
+        { "long paste cut", "Ann", "abcdefghijklmnopqrstuvwxyz", true, "Annabcdefghijklmn" },
+        { "paste that fits", "Ann", "Bo", true, "AnnBo" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAfterGame(Operation::Adding, 3, 5);
+        Type(QString::fromLatin1(c.before));
+        if (c.paste) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.added));
+            QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(QString::fromLatin1(c.added));
+        }
+        EXPECT_EQ(Edit1()->text(), QString::fromLatin1(c.shown));
+        Key(Qt::Key_Return);
+        EXPECT_EQ(StoredName(Operation::Adding, 9), c.shown);
+        book = scores::DefaultScoreBook();
+    }
 }
 
 } // namespace
