@@ -2,6 +2,7 @@
 
 #include "info/infopictures.h"
 #include "widgets/canvasview.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 
 #include <QKeyEvent>
@@ -240,7 +241,7 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
         m_frameFit.Clear();
         setWindowFlag(Qt::FramelessWindowHint, true);
         setGeometry(0, 0, frame.width, frame.height);
-        setWindowState(Qt::WindowMaximized);
+        setWindowState(widgets::FullScreenState());
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
         setWindowState(Qt::WindowNoState);

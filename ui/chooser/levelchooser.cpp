@@ -4,6 +4,7 @@
 
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelparser.h"
+#include "widgets/desktoparea.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
@@ -257,12 +258,12 @@ void LevelChooser::LayoutChooser()
         if (window.frame) {
             move(window.frame->left, window.frame->top);
             resize(window.frame->width, window.frame->height);
-        } else if (screen()) {
-            resize(screen()->size());
+        } else {
+            resize(widgets::WorkAreaOf(*this).size());
         }
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
     } else {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() & ~widgets::CoveringStates);
         m_frameFit.Place(QRect(
             window.frame->left, window.frame->top, window.frame->width, window.frame->height));
     }
