@@ -14,6 +14,7 @@
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "scores/datafile.h"
+#include "scores/mergedsave.h"
 #include "scores/window/highscorewindow.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
@@ -28,6 +29,9 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace sumstack::app {
 
@@ -58,6 +62,19 @@ namespace {
     {
         if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
             widgets::InstallProgramLook(*application);
+    }
+
+    // The file's full path, for the second line of an error box.
+    std::string FullPath(const std::filesystem::path& file)
+    {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(file, error);
+        return error ? file.string() : full.lexically_normal().string();
+    }
+
+    std::string WithPath(const std::string& message, const std::filesystem::path& file)
+    {
+        return message + "\n" + FullPath(file);
     }
 
     void SetCaption(QPushButton* button, Caption caption)
@@ -107,7 +124,8 @@ std::optional<std::string> Session::Load()
     m_state.startUpClockStart = m_console.GetTime();
     m_state.operation = Operation::None;
     if (const auto error = scores::LoadDataFile(m_state, m_book))
-        return error->message;
+        return WithPath(error->message, scores::DataFileName);
+    m_loadedTables = m_book.scoreTables;
     scores::ValidateSettings(m_state);
     QSize screen = m_screenSize.value_or(QSize(800, 600));
     if (!m_screenSize)
@@ -216,7 +234,7 @@ std::optional<std::string> Session::CreateHiddenWindows()
     // cannot go on. (The synthesizer itself is made when the music is first switched on.)
     if (m_real)
         if (const auto error = m_real->music->Open())
-            return error->message;
+            return WithPath(error->message, error->path);
     BringSplashToFront();
     m_playWindow->hide();
     Step("Tplayform created");
@@ -263,8 +281,11 @@ std::optional<std::string> Session::Save()
     if (m_saved)
         return std::nullopt;
     m_saved = true;
-    if (const auto error = scores::SaveDataFile(m_state, m_book))
-        return error->message;
+    // Another run in the same folder may have saved since this one started: its rows are
+    // kept, and this run's rows join them.
+    if (const auto error
+        = scores::SaveMergedDataFile(m_state, m_book, m_loadedTables, scores::DataFileName))
+        return WithPath(error->message, scores::DataFileName);
     return std::nullopt;
 }
 
@@ -274,31 +295,42 @@ int Session::Run()
     QApplication::setQuitOnLastWindowClosed(false);
     InstallLook();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
-    if (const auto error = Load()) {
-        ShowFatalError(*error);
-        return 1;
-    }
+    if (const auto error = Load())
+        return Fail(*error);
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     QObject::connect(app, &QGuiApplication::commitDataRequest, app,
         [this](QSessionManager&) { RequestShutDown(); });
     QObject::connect(
         app, &QCoreApplication::aboutToQuit, app, [this] { CommitPendingHighScore(); });
-    if (const auto error = CreateWindows()) {
-        ShowFatalError(*error);
-        return 1;
-    }
+    if (const auto error = CreateWindows())
+        return Fail(*error);
     if (!m_shutDownRequested) // a signal during the start-up already ended the run
         QApplication::exec();
     CommitPendingHighScore();
-    if (const auto error = Save()) {
-        ShowFatalError(*error);
-        return 1;
-    }
+    if (const auto error = Save())
+        return Fail(*error);
     return 0;
+}
+
+int Session::Fail(const std::string& message)
+{
+    std::fputs((FatalErrorLine(message) + "\n").c_str(), stderr);
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, "Application Error", QString::fromStdString(message),
+        QMessageBox::Ok);
+    m_errorBox = &box;
+    box.exec();
+    m_errorBox = nullptr;
+    return 1;
 }
 
 void Session::RequestShutDown()
 {
+    // Asked to end while a failure is shown: the failure stands, nothing is written.
+    if (m_errorBox) {
+        m_errorBox->reject();
+        return;
+    }
     if (m_shutDownRequested)
         return;
     m_shutDownRequested = true;
@@ -312,7 +344,8 @@ void Session::RequestShutDown()
 void Session::FinishShutDown()
 {
     CommitPendingHighScore();
-    m_mainMenu->close();
+    if (m_mainMenu)
+        m_mainMenu->close();
     QCoreApplication::exit(0);
 }
 
@@ -426,11 +459,18 @@ void Session::LayOutPlayWindow() { m_playWindow->LayOutPlayWindow(); }
 
 void Session::DefaultBeep() { m_device.SystemBeep(); }
 
-void ShowFatalError(const std::string& message)
+std::string FatalErrorLine(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, "Application Error", QString::fromStdString(message),
-        QMessageBox::Ok);
-    box.exec();
+    std::string line = "sumstack: ";
+    std::size_t from = 0;
+    for (std::size_t at = message.find('\n'); at != std::string::npos;
+         from = at + 1, at = message.find('\n', from)) {
+        std::string part = message.substr(from, at - from);
+        if (part.ends_with('.'))
+            part.pop_back(); // a sentence's full stop, before the path that follows
+        line += part + ": ";
+    }
+    return line + message.substr(from);
 }
 
 } // namespace sumstack::app

@@ -11,12 +11,14 @@
 
 #include <QSize>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace sumstack::engine {
@@ -79,6 +81,7 @@ public:
     // Start-up up to the data file: the clock, Operation 0, the data file loaded and its
     // settings validated, the screen class, music off and sound on. A failure carries the
     // message the stop box shows; nothing else has happened then.
+    // The message's first line is the error, its second the file's full path.
     std::optional<std::string> Load();
     // Creates every window in order behind the splash window, places the start-up dialog,
     // measures the start-up time, and shows the dialog in front. A failure (the music
@@ -87,8 +90,9 @@ public:
     // Creates the windows and the engine without showing any window (the tools show the
     // play window themselves).
     void BuildWindows();
-    // Writes the data file once; a later call does nothing. A failure carries the message
-    // the stop box shows.
+    // Writes the data file once; a later call does nothing. Rows another run saved since
+    // the start are kept (the save merges, see SaveMergedDataFile). A failure carries the
+    // message the stop box shows.
     std::optional<std::string> Save();
 
     // The whole program after QApplication exists: start-up, the message loop, the
@@ -97,7 +101,8 @@ public:
 
     // Ends the run the way closing the main menu does: a running game ends as if Exit
     // were chosen, a pending high-score name is committed, the message loop ends. Asking
-    // twice does nothing more.
+    // twice does nothing more. While an error box is shown it closes the box: the run
+    // ends with the failure (exit code 1) and writes nothing.
     void RequestShutDown();
     bool ShutDownRequested() const { return m_shutDownRequested; }
 
@@ -149,6 +154,9 @@ private:
     void MeasureStartUp();
     void ShowStartDialog();
     void FinishShutDown();
+    // Prints the message on stderr as one line, shows it in the stop box "Application
+    // Error" and gives the exit code 1.
+    int Fail(const std::string& message);
     void CommitPendingHighScore();
 
     struct RealDevices;
@@ -161,6 +169,7 @@ private:
     AppState m_state;
     engine::Console m_console;
     scores::ScoreBook m_book;
+    std::array<scores::HighScoreTable, scores::TableCount> m_loadedTables {}; // as read at start
     engine::Random m_random;
     std::function<void(std::string_view)> m_stepHook;
 
@@ -175,12 +184,15 @@ private:
     std::unique_ptr<ui::LevelChooser> m_chooser;
     std::unique_ptr<StartDialog> m_startDialog;
     std::unique_ptr<ShutDownSignals> m_signals;
+    QMessageBox* m_errorBox = nullptr; // while a failure is shown
 
     bool m_shutDownRequested = false;
     bool m_saved = false;
 };
 
-// Shows the stop box "Application Error" with the message.
-void ShowFatalError(const std::string& message);
+// A failure's message as one line for stderr: "sumstack: " followed by its lines joined
+// by ": ", a line's closing full stop dropped ("sumstack: File not found:
+// /home/pupil/sumstack.dat").
+std::string FatalErrorLine(const std::string& message);
 
 } // namespace sumstack::app

@@ -36,8 +36,14 @@ ShutDownSignals::ShutDownSignals(std::function<void(int)> onSignal)
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : Signals)
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < Signals.size(); ++i) {
+        // A signal the starter chose to ignore (nohup) stays ignored.
+        struct sigaction inherited { };
+        ::sigaction(Signals[i], nullptr, &inherited);
+        m_ignored[i] = inherited.sa_handler == SIG_IGN;
+        if (!m_ignored[i])
+            ::sigaction(Signals[i], &action, nullptr);
+    }
     m_installed = true;
 }
 
@@ -45,8 +51,9 @@ ShutDownSignals::~ShutDownSignals()
 {
     if (!m_installed)
         return;
-    for (const int signal : Signals)
-        ::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < Signals.size(); ++i)
+        if (!m_ignored[i])
+            ::signal(Signals[i], SIG_DFL);
     m_notifier.reset();
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

@@ -237,14 +237,15 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
         { mainMenu.left(), mainMenu.top(), mainMenu.width(), mainMenu.height() });
     const bool wasVisible = isVisible();
     if (frame.maximised) {
+        m_frameFit.Clear();
         setWindowFlag(Qt::FramelessWindowHint, true);
         setGeometry(0, 0, frame.width, frame.height);
         setWindowState(Qt::WindowMaximized);
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
         setWindowState(Qt::WindowNoState);
-        resize(frame.width, frame.height);
-        move(frame.left, frame.top);
+        // The size and place are those of the frame, title bar and border included.
+        m_frameFit.Place(QRect(frame.left, frame.top, frame.width, frame.height));
     }
     if (wasVisible)
         hide(); // shown anew: the show sequence runs again

@@ -3,6 +3,7 @@
 #include "engine/core/appstate.h"
 #include "info/infolayout.h"
 #include "info/infotexts.h"
+#include "widgets/framefitter.h"
 
 #include <QRect>
 #include <QWidget>
@@ -71,6 +72,7 @@ private:
     void Hide();
 
     AppState& m_state;
+    widgets::FrameFitter m_frameFit { *this }; // partial mode
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
     QWidget* m_panel3 = nullptr;

@@ -1,5 +1,7 @@
 #include "scores/safereplace.h"
 
+#include "scores/temporaryfile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,51 +13,6 @@
 namespace sumstack::scores {
 
 namespace {
-
-    class FileHandle {
-    public:
-        explicit FileHandle(int fd)
-            : m_fd(fd)
-        {
-        }
-        FileHandle(const FileHandle&) = delete;
-        FileHandle& operator=(const FileHandle&) = delete;
-        ~FileHandle()
-        {
-            if (m_fd >= 0)
-                ::close(m_fd);
-        }
-
-        int fd() const { return m_fd; }
-
-        // Closes now and reports whether the close itself failed.
-        std::optional<DataFileError> Close()
-        {
-            const int fd = m_fd;
-            m_fd = -1;
-            if (::close(fd) != 0 && errno != EINTR)
-                return ErrorFromErrno(errno);
-            return std::nullopt;
-        }
-
-    private:
-        int m_fd;
-    };
-
-    std::optional<DataFileError> WriteAll(int fd, std::span<const uint8_t> bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written < 0)
-                return ErrorFromErrno(errno);
-            if (written == 0)
-                return ErrorFromErrno(EIO);
-            bytes = bytes.subspan(static_cast<std::size_t>(written));
-        }
-        return std::nullopt;
-    }
 
     // The file a save has to replace: the path itself, or what a symbolic link points to.
     std::optional<DataFileError> ResolveTarget(
@@ -70,22 +27,6 @@ namespace {
             return ErrorFromErrno(errno);
         target = resolved;
         return std::nullopt;
-    }
-
-    // Creates a file of its own in folder, named after the target; the mode is the
-    // default for new files (the umask applies).
-    int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary)
-    {
-        static unsigned counter = 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary = target;
-            temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
-        }
-        errno = EEXIST;
-        return -1;
     }
 
     // Gives the new file the old one's group, owner and permission bits as far as this
@@ -112,29 +53,29 @@ namespace {
         return std::nullopt;
     }
 
-    std::optional<DataFileError> SyncFolder(const std::filesystem::path& folder)
+    // Flushes the folder so that the rename is on disk. Some file systems cannot flush a
+    // folder; the rename is then as durable as it gets.
+    void SyncFolder(const std::filesystem::path& folder)
     {
         FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.fd() < 0)
-            return ErrorFromErrno(errno);
-        // Some file systems cannot flush a folder; the rename is then as durable as it gets.
-        if (::fsync(dir.fd()) != 0 && errno != EINVAL)
-            return ErrorFromErrno(errno);
-        return dir.Close();
+        if (dir.fd() >= 0)
+            ::fsync(dir.fd());
     }
 
-    // Writes bytes to a new file beside target, flushed to disk. When old is given, the
-    // new file must take on its owner, group and bits; usable is false when that is not
-    // possible or no new file can be made at all (then nothing is left behind).
-    std::optional<DataFileError> WriteTemporary(const std::filesystem::path& target,
-        const struct stat* old, std::span<const uint8_t> bytes, std::filesystem::path& temporary,
-        bool& usable)
+    // Writes bytes to a new file beside target, flushed to disk, and renames it over the
+    // target. When old is given, the new file must take on its owner, group and bits;
+    // usable is false when that is not possible or no new file can be made at all (then
+    // nothing is left behind and the target is untouched). retryNamed is set when an
+    // unnamed file could not be given its name.
+    std::optional<DataFileError> WriteAndRename(const std::filesystem::path& target,
+        const struct stat* old, std::span<const uint8_t> bytes, TemporaryFile::Kind kind,
+        bool& usable, bool& retryNamed)
     {
         usable = false;
-        FileHandle file(CreateTemporary(target, temporary));
+        retryNamed = false;
+        TemporaryFile file(target, kind);
         if (file.fd() < 0) {
             const int code = errno;
-            temporary.clear();
             return old ? std::nullopt : std::optional(ErrorFromErrno(code));
         }
         if (old) {
@@ -149,7 +90,10 @@ namespace {
             return error;
         if (::fsync(file.fd()) != 0)
             return ErrorFromErrno(errno);
-        return file.Close();
+        auto error = file.ReplaceTarget(retryNamed);
+        if (retryNamed)
+            usable = false;
+        return error;
     }
 
     // Overwrites the file from its start and cuts it to the new length, flushed to disk.
@@ -171,23 +115,36 @@ namespace {
 
 } // namespace
 
+std::optional<DataFileError> OpenRegularFile(const std::filesystem::path& path, FileHandle& file)
+{
+    // A folder, a pipe, a device or a socket is refused before it is opened: opening a
+    // pipe would wait for a writer, and reading a device would never end.
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return ErrorFromErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        return ErrorFromErrno(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return ErrorFromErrno(EACCES);
+    file = FileHandle(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (file.fd() < 0)
+        return ErrorFromErrno(errno);
+    // Replaced by something else between the two looks.
+    if (::fstat(file.fd(), &info) != 0)
+        return ErrorFromErrno(errno);
+    if (!S_ISREG(info.st_mode))
+        return ErrorFromErrno(EACCES);
+    return std::nullopt;
+}
+
 std::optional<DataFileError> ReadFilePrefix(
     const std::filesystem::path& path, std::span<uint8_t> out)
 {
-    FileHandle file(::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (file.fd() < 0)
-        return ErrorFromErrno(errno);
-    std::size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::read(file.fd(), out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return ErrorFromErrno(errno);
-        if (n == 0)
-            return ReadBeyondEndError();
-        got += static_cast<std::size_t>(n);
-    }
+    FileHandle file;
+    if (auto error = OpenRegularFile(path, file))
+        return error;
+    if (auto error = ReadAllAt0(file.fd(), out))
+        return error;
     return file.Close();
 }
 
@@ -207,23 +164,24 @@ std::optional<DataFileError> ReplaceFileContents(
     if (hadOld && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return ErrorFromErrno(errno);
 
-    std::filesystem::path temporary;
+    RemoveLeftovers(target);
+    const struct stat* keep = hadOld ? &old : nullptr;
     bool usable = false;
-    auto error = WriteTemporary(target, hadOld ? &old : nullptr, bytes, temporary, usable);
+    bool retryNamed = false;
+    auto error
+        = WriteAndRename(target, keep, bytes, TemporaryFile::Kind::Unnamed, usable, retryNamed);
+    if (retryNamed)
+        error = WriteAndRename(target, keep, bytes, TemporaryFile::Kind::Named, usable, retryNamed);
     if (error || !usable) {
-        if (!temporary.empty())
-            ::unlink(temporary.c_str());
         // What others could read and write of the old file must stay so: where a new file
         // cannot be made that looks like the old one, the old one takes the new bytes.
         return error ? error : WriteInPlace(target, bytes);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        return ErrorFromErrno(code);
-    }
+    // The new bytes are in place. A folder that cannot be flushed only makes the rename
+    // less durable; the save itself has succeeded.
     const std::filesystem::path folder = target.parent_path();
-    return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    return std::nullopt;
 }
 
 } // namespace sumstack::scores

@@ -11,7 +11,7 @@ prefix=${1:-$HOME/.local}
 build=${SUMSTACK_PLAY_BUILD:-$root/build-play}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF -DSUMSTACK_TOOLS=OFF
 fi
 cmake --build "$build" -j "$(nproc)"
 cmake --install "$build" --prefix "$prefix" --strip

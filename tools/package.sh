@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMSTACK_PACKAGE_BUILD:-$root/build-package}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF -DSUMSTACK_TOOLS=OFF
 cmake --build "$build" -j "$(nproc)"
 (cd "$build" && cpack -G DEB)
 ls "$build"/sumstack_*_amd64.deb

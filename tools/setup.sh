@@ -71,6 +71,12 @@ testPackages=(
     # The tests' keyboard layouts and their Wayland compositor.
     x11-xkb-utils
     weston
+    # The package test: building the Debian package and checking it as Debian does.
+    dpkg-dev
+    file
+    lintian
+    appstream
+    desktop-file-utils
 )
 
 packages=("${playPackages[@]}")

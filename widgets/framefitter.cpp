@@ -1,5 +1,7 @@
 #include "widgets/framefitter.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace sumstack::widgets {
@@ -7,6 +9,30 @@ namespace sumstack::widgets {
 FrameFitter::FrameFitter(QWidget& window)
     : m_window(window)
 {
+    m_window.installEventFilter(this);
+}
+
+bool FrameFitter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowStateChange:
+        // Not inside the event itself: a paint or a resize is no place to resize again.
+        if (watched == &m_window && m_wanted && !m_refitQueued && Margins() != m_fitted) {
+            m_refitQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_refitQueued = false;
+                Refit();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QMargins FrameFitter::Margins() const

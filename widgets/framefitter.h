@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
@@ -13,9 +14,12 @@ namespace sumstack::widgets {
 // Gives a top-level window the frame a layout asks for, title bar and border included, and
 // tells the resizes the window asked for itself from those of the user or the window
 // system. The window manager reports the frame only after the window appeared; once it
-// has, Refit makes the client area smaller so that the frame has the asked size. Windows
-// that never ask for sizes of their own use only Place, Clear and Refit.
-class FrameFitter {
+// has, Refit makes the client area smaller so that the frame has the asked size. The
+// fitter watches the window itself: a window manager may frame a window without moving or
+// resizing its client area (a window shown again with a border it did not have), and the
+// first paint after that is the first moment the frame is known. Windows that never ask
+// for sizes of their own use only Place, Clear and Refit.
+class FrameFitter : public QObject {
 public:
     explicit FrameFitter(QWidget& window);
 
@@ -37,6 +41,9 @@ public:
     // size while it asked to be maximised and is.
     bool Requested(const QSize& size) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QMargins Margins() const;
 
@@ -45,6 +52,7 @@ private:
     QMargins m_fitted;
     QSize m_requested;
     bool m_maximised = false;
+    bool m_refitQueued = false;
 };
 
 } // namespace sumstack::widgets

@@ -2,6 +2,7 @@
 
 #include "play/audio/sdlspeaker.h"
 #include "play/music/midicheck.h"
+#include "play/music/musicfile.h"
 
 #include <fluidsynth.h>
 
@@ -36,7 +37,10 @@ namespace {
 
     void Quiet(int, const char*, void*) { }
 
-    MusicError Failure(const std::string& what) { return MusicError { what }; }
+    MusicError Failure(const std::string& what, const std::string& file)
+    {
+        return MusicError { what, file };
+    }
 
     // A SoundFont is a RIFF file of form "sfbk"; the samples are read only when the music
     // is first switched on.
@@ -81,21 +85,22 @@ void FluidMusic::Release()
 
 std::optional<MusicError> FluidMusic::Open()
 {
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
+    if (const auto fault = ReadMusicFile(m_file, m_bytes))
         return Failure(
-            "The music file \"" + m_file + "\" cannot be opened: " + std::strerror(errno) + ".");
-    m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            "The music file \"" + m_file + "\" cannot be opened: " + *fault + ".", m_file);
     m_programs.clear();
     if (const auto fault = CheckMidiFile(m_bytes, &m_programs))
         return Failure(
-            "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".");
+            "The music file \"" + m_file + "\" is not a standard MIDI file: " + *fault + ".",
+            m_file);
     std::ifstream font(m_soundFont, std::ios::binary);
     if (!font)
-        return Failure("The SoundFont \"" + m_soundFont
-            + "\" cannot be opened: " + std::strerror(errno) + ".");
+        return Failure(
+            "The SoundFont \"" + m_soundFont + "\" cannot be opened: " + std::strerror(errno) + ".",
+            m_soundFont);
     if (!SoundFontHeader(font))
-        return Failure("The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.");
+        return Failure(
+            "The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.", m_soundFont);
     m_opened = true;
     if (m_output)
         m_output->SetSource(this);

@@ -21,9 +21,10 @@ class SdlSpeaker;
 namespace sumstack::music {
 
 // Why the music could not be opened: one line naming the file and the cause, for the stop
-// box.
+// box, and the file it is about (the piece or the SoundFont) as it was named.
 struct MusicError {
     std::string message;
+    std::string path;
 };
 
 inline constexpr const char* MusicFileName = "Sumstack.mid";

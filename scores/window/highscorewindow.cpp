@@ -199,7 +199,7 @@ void HighScoreWindow::ShowScoreTable(int16_t level, int16_t score)
     for (int r = 1; r <= 12; ++r) {
         const size_t i = size_t(r - 1);
         const HighScoreEntry& entry = m_book.displayTable.at(r);
-        m_names[i]->setText(QLatin1Char(' ') + QString::fromStdString(EntryName(entry)));
+        m_names[i]->setText(QLatin1Char(' ') + ShownName(QString::fromStdString(EntryName(entry))));
         m_names[i]->show();
         m_scores[i]->setText(QString::number(entry.score));
         m_scores[i]->adjustSize();

@@ -1,11 +1,11 @@
 // The high-score window's controls, their places in the six layout cases and the
 // window's frame.
 
-#include "widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
 #include "scores/window/picture.h"
 #include "scores/window/scorepictures.h"
 #include "scores/window/scorestexts.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +117,7 @@ void HighScoreWindow::BuildTable()
         m_ranks[i]->adjustSize();
         m_names[i] = MakeLabel(this, QStringLiteral("Panel%1").arg(r), NarrowWindowFont(true));
         m_names[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_names[i]->setTextFormat(Qt::PlainText); // a name is drawn as stored, never as markup
         m_names[i]->resize(NamePanelSize.width, NamePanelSize.height);
         m_scores[i] = MakeLabel(this, QStringLiteral("s%1").arg(r), font);
         m_levels[i] = MakeLabel(this, QStringLiteral("n%1").arg(r), font);

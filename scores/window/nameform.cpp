@@ -19,6 +19,15 @@ namespace {
     }
 }
 
+QString ShownName(const QString& stored)
+{
+    QString shown = stored;
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            c = QChar(ControlStandIn);
+    return shown;
+}
+
 QString StoredNameForm(const QString& typed) { return MappedForm(typed).left(NameEditorMaxChars); }
 
 NameEdit FilterNameEdit(const NameEdit& previous, const NameEdit& typed)

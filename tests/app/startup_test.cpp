@@ -275,3 +275,67 @@ TEST_F(StartUpFixture, closingTheDialogLaysOutAndTheInfoPagesOpen)
 }
 
 } // namespace
+
+namespace {
+
+struct LoadFaultCase {
+    const char* name;
+    void (*spoil)(const QString& file);
+    const char* firstLine;
+};
+
+void PrintTo(const LoadFaultCase& c, std::ostream* out) { *out << c.name; }
+
+struct LoadFault : StartUpFixture, ::testing::WithParamInterface<LoadFaultCase> { };
+
+} // namespace
+
+// Started in the wrong folder, the box must say which file it looked for: the error's own
+// text first, the file's full path on the second line.
+TEST_P(LoadFault, messageNamesTheErrorThenTheFullPath)
+{
+    const QString file = folder.filePath("sumstack.dat");
+    GetParam().spoil(file);
+    console = std::make_unique<VirtualConsole>();
+    session = std::make_unique<Session>(
+        Session::Devices { console.get(), nullptr, {}, QSize(800, 600) });
+    const std::optional<std::string> message = session->Load();
+    ASSERT_TRUE(message.has_value());
+    const std::string path = QDir(folder.path()).canonicalPath().toStdString() + "/sumstack.dat";
+    EXPECT_EQ(*message, std::string(GetParam().firstLine) + "\n" + path);
+    EXPECT_EQ(app::FatalErrorLine(*message),
+        "sumstack: " + std::string(GetParam().firstLine) + ": " + path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadFault,
+    ::testing::Values(
+        LoadFaultCase { "missing", [](const QString& f) { QFile::remove(f); }, "File not found" },
+        LoadFaultCase {
+            "short", [](const QString& f) { QFile(f).resize(2230); }, "Read beyond end of file" },
+        LoadFaultCase { "folder",
+            [](const QString& f) {
+                QFile::remove(f);
+                QDir().mkdir(f);
+            },
+            "I/O error 21" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The one stderr line: the lines of the box joined by ": ", a full stop before the path
+// dropped.
+TEST(FatalErrorLine, joinsTheBoxLinesIntoOne)
+{
+    struct Case {
+        const char* message;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "File not found\n/home/pupil/sumstack.dat",
+            "sumstack: File not found: /home/pupil/sumstack.dat" },
+        { "The music file \"Sumstack.mid\" cannot be opened: it is a folder.\n/m/Sumstack.mid",
+            "sumstack: The music file \"Sumstack.mid\" cannot be opened: it is a folder: "
+            "/m/Sumstack.mid" },
+        { "Disk full", "sumstack: Disk full" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::FatalErrorLine(c.message), c.line);
+}

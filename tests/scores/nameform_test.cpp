@@ -32,11 +32,12 @@ const FormCase Forms[] = {
         "B",
         "A?B" }, // an emoji
     { "blanks kept", "  Ann ", "  Ann " },
-    { "cut to twenty", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst" },
-    { "twenty after composing",
-        "eeeeeeeeeeeeeeeeeee"
+    { "cut to seventeen", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopq" },
+    { "seventeen kept", "abcdefghijklmnopq", "abcdefghijklmnopq" },
+    { "seventeen after composing",
+        "eeeeeeeeeeeeeeee"
         "e\xCC\x81",
-        "eeeeeeeeeeeeeeeeeee\xC3\xA9" },
+        "eeeeeeeeeeeeeeee\xC3\xA9" },
 };
 
 TEST(NameForm, storedFormOfTypedNames)
@@ -49,18 +50,19 @@ TEST(NameForm, storedFormOfTypedNames)
 // last letter still composes, as it adds no character.
 TEST(NameForm, fullNameRefusesMoreButTakesAnAccent)
 {
-    const NameEdit full { QString(20, 'a'), 20 };
-    EXPECT_EQ(FilterNameEdit(full, { QString(20, 'a') + "b", 21 }), full);
-    EXPECT_EQ(FilterNameEdit(full, { QString(20, 'a') + U("\xCC\x88"), 21 }),
-        (NameEdit { QString(19, 'a') + U("\xC3\xA4"), 20 }));
+    const NameEdit full { QString(17, 'a'), 17 };
+    EXPECT_EQ(FilterNameEdit(full, { QString(17, 'a') + "b", 18 }), full);
+    EXPECT_EQ(FilterNameEdit(full, { QString(17, 'a') + "bcd", 20 }), full) << "a paste";
+    EXPECT_EQ(FilterNameEdit(full, { QString(17, 'a') + U("\xCC\x88"), 18 }),
+        (NameEdit { QString(16, 'a') + U("\xC3\xA4"), 17 }));
 }
 
-// A long paste into an editor that still has room is cut to twenty characters.
+// A long paste into an editor that still has room is cut to seventeen characters.
 TEST(NameForm, pasteIsCut)
 {
     const NameEdit result = FilterNameEdit({ "Ann", 3 }, { "Ann" + QString(30, 'x'), 33 });
-    EXPECT_EQ(result.text, "Ann" + QString(17, 'x'));
-    EXPECT_EQ(result.cursor, 20);
+    EXPECT_EQ(result.text, "Ann" + QString(14, 'x'));
+    EXPECT_EQ(result.cursor, 17);
 }
 
 // The cursor keeps its place among the shown characters when an accent composes before it.

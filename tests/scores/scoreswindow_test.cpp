@@ -3,6 +3,7 @@
 
 #include "tests/scores/scoreswindowfixture.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -215,22 +216,101 @@ TEST_F(Entry, hiddenFromOutsideKeepsTheRow)
 }
 
 // Typed text is shown as it will be stored: composed, '?' for what the code page lacks,
-// twenty characters at most; the data file's bytes are Windows-1252.
+// seventeen characters at most; the data file's bytes are Windows-1252.
 TEST_F(Entry, editorShowsTheStoredForm)
 {
     OpenAfterGame(Operation::Adding, 3, 5);
     Type(QString::fromUtf8("Zoe\xCC\x88 \xC4\x8C"));
     EXPECT_EQ(Edit1()->text(), QString::fromUtf8("Zo\xC3\xAB ?"));
     Type(QString(30, 'x'));
-    EXPECT_EQ(Edit1()->text().size(), 20);
+    EXPECT_EQ(Edit1()->text().size(), 17);
     Key(Qt::Key_Return);
     const HighScoreEntry& row9 = book.scoreTables[0].at(9);
-    ASSERT_EQ(row9.nameLength, 20);
+    ASSERT_EQ(row9.nameLength, 17);
     EXPECT_EQ(row9.name[0], 'Z');
     EXPECT_EQ(row9.name[1], 'o');
     EXPECT_EQ(row9.name[2], 0xEB);
     EXPECT_EQ(row9.name[4], '?');
-    EXPECT_EQ(row9.name[19], 'x');
+    EXPECT_EQ(row9.name[16], 'x');
+}
+
+// The editor holds seventeen characters: the eighteenth is refused, typed or pasted, and
+// a paste into a shorter name is cut at seventeen.
+TEST_F(Entry, editorRefusesTheEighteenthCharacter)
+{
+    struct Case {
+        const char* name;
+        const char* before; // typed first
+        const char* added;
+        bool paste;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "seventeenth typed", "abcdefghijklmnop", "q", false, "abcdefghijklmnopq" },
+        { "eighteenth typed", "abcdefghijklmnopq", "r", false, "abcdefghijklmnopq" },
+        { "eighteenth pasted", "abcdefghijklmnopq", "r", true, "abcdefghijklmnopq" },
+        { "long paste cut", "Ann", "abcdefghijklmnopqrstuvwxyz", true, "Annabcdefghijklmn" },
+        { "paste that fits", "Ann", "Bo", true, "AnnBo" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAfterGame(Operation::Adding, 3, 5);
+        Type(QString::fromLatin1(c.before));
+        if (c.paste) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.added));
+            QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(QString::fromLatin1(c.added));
+        }
+        EXPECT_EQ(Edit1()->text(), QString::fromLatin1(c.shown));
+        Key(Qt::Key_Return);
+        EXPECT_EQ(StoredName(Operation::Adding, 9), c.shown);
+        book = scores::DefaultScoreBook();
+    }
 }
 
 } // namespace
+
+namespace {
+
+struct StoredNameCase {
+    const char* name;
+    std::vector<uint8_t> bytes; // the name bytes as a damaged or edited file holds them
+    QString shown; // the name panel's text
+};
+
+void PrintTo(const StoredNameCase& c, std::ostream* out) { *out << c.name; }
+
+struct StoredNames : ScoresWindowFixture, ::testing::WithParamInterface<StoredNameCase> { };
+
+} // namespace
+
+// A name read from the file is drawn on one line, each control byte as a middle dot, and
+// never as markup; a break would draw it on two lines, as boxes or in bold.
+TEST_P(StoredNames, areDrawnOnOneLineWithAStandInForControlBytes)
+{
+    const StoredNameCase& c = GetParam();
+    HighScoreEntry& entry = book.scoreTables[0].at(3);
+    std::copy(c.bytes.begin(), c.bytes.end(), entry.name.begin());
+    entry.nameLength = uint8_t(c.bytes.size());
+    OpenAfterGame(Operation::Adding, 1, 0);
+    EXPECT_EQ(Name(3), c.shown);
+    EXPECT_EQ(Find<QLabel>("Panel3")->textFormat(), Qt::PlainText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StoredNames,
+    ::testing::Values(
+        StoredNameCase { "lineBreak", { 'A', '\n', 'B' }, QString::fromUtf8(" A\u00B7B") },
+        StoredNameCase {
+            "carriageReturnAndTab", { '\r', 'C', '\t' }, QString::fromUtf8(" \u00B7C\u00B7") },
+        StoredNameCase {
+            "nulAndEscape", { 0x00, 'x', 0x1B, 0x1F }, QString::fromUtf8(" \u00B7x\u00B7\u00B7") },
+        StoredNameCase { "delete", { 'D', 0x7F }, QString::fromUtf8(" D\u00B7") },
+        // The five bytes the code page leaves undefined stand for C1 controls.
+        StoredNameCase { "undefinedBytes", { 0x81, 0x8D, 0x8F, 0x90, 0x9D },
+            QString::fromUtf8(" \u00B7\u00B7\u00B7\u00B7\u00B7") },
+        // Printable bytes of the upper half stay what they are.
+        StoredNameCase {
+            "euroAndUmlaut", { 0x80, 'Z', 'o', 0xEB }, QString::fromUtf8(" \u20ACZo\u00EB") },
+        StoredNameCase { "markup", { '<', 'b', '>', 'X' }, QStringLiteral(" <b>X") }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -107,6 +107,38 @@ TEST_F(ChooserTest, okRefusesEverythingElseWithTheWarningAndABeep)
     EXPECT_EQ(chooser->ChooserState(), 1);
 }
 
+// Enter on a refused text leaves the warning up after the key is released, and through
+// keys that change nothing; the next edit decides again.
+TEST_F(ChooserTest, warningAfterARefusalStaysUntilTheTextIsEdited)
+{
+    struct Case {
+        const char* typed;
+        Qt::Key edit; // the next edit
+        bool warningAfterEdit;
+    };
+    const Case cases[] = {
+        { "0", Qt::Key_5, false },
+        { "21", Qt::Key_A, true },
+        { "-1", Qt::Key_7, false },
+        { "", Qt::Key_2, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Start();
+        QTest::keyClicks(edit, c.typed);
+        Type(Qt::Key_Return); // pressed and released in the box
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_TRUE(edit->text().isEmpty());
+        EXPECT_TRUE(warning->isVisible()) << "after Enter's release";
+        for (const Qt::Key still : { Qt::Key_Left, Qt::Key_Shift, Qt::Key_Backspace })
+            Type(still); // nothing to edit in an empty box
+        EXPECT_TRUE(warning->isVisible()) << "after keys that edit nothing";
+        Type(c.edit);
+        EXPECT_EQ(warning->isVisible(), c.warningAfterEdit) << "after the next edit";
+        Type(Qt::Key_Escape);
+    }
+}
+
 TEST_F(ChooserTest, cancelEscapeAndXSetLevelZeroAndBringTheMainMenuBack)
 {
     for (const char* how : { "BitBtn2", "BitBtn5", "Escape" }) {

@@ -1,13 +1,13 @@
 // The level chooser's controls: the prompt, the box, the buttons, the how-to-play panel
 // and the rapid selector with its twenty bands.
 
+#include "ui/chooser/chooserpictures.h"
+#include "ui/chooser/choosertexts.h"
+#include "ui/chooser/levelchooser.h"
 #include "widgets/fonts.h"
 #include "widgets/glyphs.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
-#include "ui/chooser/chooserpictures.h"
-#include "ui/chooser/choosertexts.h"
-#include "ui/chooser/levelchooser.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +143,7 @@ void LevelChooser::BuildControls()
     m_edit1->setFont(Font(19));
     m_edit1->setAlignment(Qt::AlignCenter);
     m_edit1->installEventFilter(this);
+    connect(m_edit1, &QLineEdit::textEdited, this, [this] { m_warningHeld = false; });
     place(m_edit1, ChooserControl::Edit1);
     m_edit1->resize(60, 36);
 

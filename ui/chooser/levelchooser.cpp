@@ -119,6 +119,7 @@ void LevelChooser::FormShow()
     m_edit1->setFocus(Qt::OtherFocusReason);
     m_chooserState = 1;
     m_panel1->hide();
+    m_warningHeld = false;
     m_panel2->hide();
     if (const auto title = Localised(ChooserText::Title, m_state.language))
         setWindowTitle(*title);
@@ -144,6 +145,10 @@ void LevelChooser::FormDeactivate()
 
 void LevelChooser::Edit1KeyUp()
 {
+    // A refused entry leaves the warning up until the player changes the text: the
+    // release of the Enter that refused it, or of a key that edits nothing, keeps it.
+    if (m_warningHeld)
+        return;
     m_panel1->setVisible(WarningShownAfterKey(m_edit1->text().toStdString()));
 }
 
@@ -158,6 +163,7 @@ void LevelChooser::BitBtn1Click()
     }
     m_edit1->clear();
     m_edit1->setFocus(Qt::OtherFocusReason);
+    m_warningHeld = true;
     if (m_state.soundEffectsOn == 1)
         m_sounds.SystemBeep();
 }

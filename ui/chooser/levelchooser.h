@@ -88,6 +88,7 @@ private:
     QPointer<QWidget> m_mainMenu;
     widgets::FrameFitter m_frameFit { *this };
     int m_chooserState = 0;
+    bool m_warningHeld = false; // a refusal's warning, kept until the text is edited
 
     std::array<QWidget*, ChooserControlCount> m_controls {};
     QLabel* m_label1 = nullptr;
