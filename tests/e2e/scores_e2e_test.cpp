@@ -67,35 +67,44 @@ struct ScoresProgram : sumstack::testing::ProgramFixtureOf<::testing::TestWithPa
         return sumstack::testing::ReadFile(folder.filePath("sumstack.dat"));
     }
 
+    // Why PlayToGameOver found no high-score window.
+    QString failure;
+
     // Starts the program on the seeded file, with keys for typedLater on the keyboard, plays
     // a game and presses keys in the play window until the game is over and the
-    // high-score window is the active window; returns its id.
+    // high-score window is the active window; returns its id, or an empty string with the
+    // step that failed in failure.
     QString PlayToGameOver(const QString& typedLater)
     {
+        auto fail = [&](const QString& why) {
+            failure = why;
+            return QString();
+        };
         if (!x.MapKeysFor(typedLater))
-            return {};
+            return fail("no free key for the name's letters");
         QProcessEnvironment env = program.processEnvironment();
         sumstack::testing::SetLocale(env, GetParam().locale);
         program.setProcessEnvironment(env);
         QFile f(folder.filePath("sumstack.dat"));
         if (!f.open(QIODevice::WriteOnly) || f.write(seeded) != seeded.size())
-            return {};
+            return fail("the data file could not be written");
         f.close();
         program.start(qEnvironmentVariable("SCORES_PROBE"));
         if (!program.waitForStarted())
-            return {};
+            return fail("the program did not start");
         // The start-up dialog comes first; a typed character leads on. Typed as the later
         // keys are (not sent to the window): the two ways of sending the same key must not
         // meet in the program's keyboard state.
         const QString dialog = WaitForShown(sumstack::testing::DialogTitle, 20000);
         if (dialog.isEmpty() || !x.Activate(dialog))
-            return {};
+            return fail("no active start-up dialog");
         x.Tool("xdotool", { "key", "Return" });
-        const QString play = sumstack::testing::PlayFromMainMenu(x, 1);
+        QString path;
+        const QString play = sumstack::testing::PlayFromMainMenu(x, 1, &path);
         if (play.isEmpty())
-            return {};
+            return fail(path);
         if (!x.Activate(play))
-            return {};
+            return fail("the play window did not become active");
         // Keys are typed only while the play window is the active one, so none can go to
         // the high-score window once the game is over.
         QElapsedTimer clock;
@@ -103,11 +112,12 @@ struct ScoresProgram : sumstack::testing::ProgramFixtureOf<::testing::TestWithPa
         while (clock.elapsed() < 30000 && program.state() == QProcess::Running) {
             const QString scores = WaitForShown(ScoresTitle, 400);
             if (!scores.isEmpty())
-                return x.Activate(scores) ? scores : QString();
+                return x.Activate(scores) ? scores : fail("the high-score window is not active");
             if (x.ActiveWindow() == play)
                 x.Tool("xdotool", { "key", "Down" });
         }
-        return {};
+        return fail(program.state() == QProcess::Running ? "no high-score window"
+                                                         : "the program ended during the game");
     }
 };
 
@@ -117,7 +127,7 @@ TEST_P(ScoresProgram, typedNameIsStoredInWindows1252)
 {
     const NameCase& c = GetParam();
     const QString scores = PlayToGameOver(QString::fromUtf8(c.typed));
-    ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
+    ASSERT_FALSE(scores.isEmpty()) << failure.toStdString();
     x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
     // Typing a letter the keyboard lacks remaps a key for a moment; a key pressed while
     // the program takes in the restored map can be lost.
@@ -149,7 +159,7 @@ TEST_P(ScoresProgram, sigtermWhileTypingKeepsTheName)
 {
     const NameCase& c = GetParam();
     const QString scores = PlayToGameOver(QString::fromUtf8(c.typed));
-    ASSERT_FALSE(scores.isEmpty()) << "no game over or no high-score window";
+    ASSERT_FALSE(scores.isEmpty()) << failure.toStdString();
     x.Tool("xdotool", { "type", "--delay", "80", QString::fromUtf8(c.typed) });
     QThread::msleep(300);
     program.terminate();
