@@ -2,6 +2,7 @@
 
 #include "engine/render/wellrenderer.h"
 #include "play/instructiontexts.h"
+#include "widgets/picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,39 +36,34 @@ namespace {
         return op >= 1 && op <= 4;
     }
 
-}
+    // A picture of an arrow key of the keyboard, pointing left, right or down.
+    enum class Arrow { Left, Right, Down };
+    widgets::PictureFunction KeyPicture(Arrow direction)
+    {
+        return [direction](QPainter& painter, const QRectF& area) {
+            const QRectF key = area.adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.setPen(QColor(0x60, 0x60, 0x60));
+            painter.setBrush(QColor(0xE8, 0xE8, 0xE8));
+            painter.drawRoundedRect(key, 3, 3);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            // An arrow pointing right around the origin, turned to its direction.
+            QPainterPath arrow;
+            arrow.moveTo(6, 0);
+            arrow.lineTo(0, -5);
+            arrow.lineTo(0, -2);
+            arrow.lineTo(-6, -2);
+            arrow.lineTo(-6, 2);
+            arrow.lineTo(0, 2);
+            arrow.lineTo(0, 5);
+            arrow.closeSubpath();
+            painter.translate(key.center());
+            painter.rotate(direction == Arrow::Left ? 180 : direction == Arrow::Down ? 90 : 0);
+            painter.drawPath(arrow);
+        };
+    }
 
-KeyPicture::KeyPicture(QWidget* parent, const QString& name, Arrow arrow)
-    : QWidget(parent)
-    , m_arrow(arrow)
-{
-    setObjectName(name);
-}
-
-void KeyPicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF key = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QColor(0x60, 0x60, 0x60));
-    painter.setBrush(QColor(0xE8, 0xE8, 0xE8));
-    painter.drawRoundedRect(key, 3, 3);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    // An arrow pointing right around the origin, turned to its direction.
-    QPainterPath arrow;
-    arrow.moveTo(6, 0);
-    arrow.lineTo(0, -5);
-    arrow.lineTo(0, -2);
-    arrow.lineTo(-6, -2);
-    arrow.lineTo(-6, 2);
-    arrow.lineTo(0, 2);
-    arrow.lineTo(0, 5);
-    arrow.closeSubpath();
-    painter.translate(key.center());
-    painter.rotate(m_arrow == Arrow::Left ? 180 : m_arrow == Arrow::Down ? 90 : 0);
-    painter.drawPath(arrow);
-}
+} // namespace
 
 InstructionsPanel::InstructionsPanel(QWidget* parent)
     : widgets::Panel(parent, QStringLiteral("Panel4"))
@@ -84,11 +80,11 @@ InstructionsPanel::InstructionsPanel(QWidget* parent)
             i == 0 ? widgets::PixelFont("MS Sans Serif", 13, true) : widgets::NarrowFont(10));
         m_labels[i] = label;
     }
-    (new KeyPicture(this, QStringLiteral("Image4"), KeyPicture::Arrow::Left))
+    (new widgets::PictureView(this, QStringLiteral("Image4"), KeyPicture(Arrow::Left)))
         ->setGeometry(12, 68, 25, 21);
-    (new KeyPicture(this, QStringLiteral("Image9"), KeyPicture::Arrow::Right))
+    (new widgets::PictureView(this, QStringLiteral("Image9"), KeyPicture(Arrow::Right)))
         ->setGeometry(108, 68, 21, 21);
-    (new KeyPicture(this, QStringLiteral("Image10"), KeyPicture::Arrow::Down))
+    (new widgets::PictureView(this, QStringLiteral("Image10"), KeyPicture(Arrow::Down)))
         ->setGeometry(12, 92, 21, 25);
     for (size_t i = 0; i < m_examples.size(); ++i) {
         m_examples[i] = new widgets::CanvasView(this, QString::fromLatin1(ExampleNames[i]));

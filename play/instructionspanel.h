@@ -12,20 +12,6 @@
 
 namespace sumstack::play {
 
-// A picture of an arrow key of the keyboard, pointing left, right or down.
-class KeyPicture : public QWidget {
-    Q_OBJECT
-public:
-    enum class Arrow { Left, Right, Down };
-    KeyPicture(QWidget* parent, const QString& name, Arrow arrow);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Arrow m_arrow;
-};
-
 // The instructions panel (Panel4): how to steer, the stacking rule of the operation with
 // an example stack of three cubes, and extra advice, in the current language. Its X
 // button (BitBtn5) is handled by the window.

@@ -21,6 +21,7 @@ public:
     // A stretched view scales the canvas to its own size; otherwise the canvas is shown
     // unscaled from the top-left corner and the rest of the view shows what lies behind.
     void SetStretch(bool stretch) { m_stretch = stretch; }
+    bool Stretched() const { return m_stretch; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

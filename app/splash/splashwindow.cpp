@@ -4,6 +4,7 @@
 #include "engine/core/rounding.h"
 #include "widgets/fonts.h"
 #include "widgets/globe.h"
+#include "widgets/picture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,8 @@ SplashWindow::SplashWindow(AppState& state, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
     m_label3->setPalette(palette);
     m_label3->setGeometry(116, 48, 140, 32);
+    auto* globe = new widgets::PictureView(this, QStringLiteral("Globe"), widgets::PaintGlobe);
+    globe->setGeometry(8, 8, 96, DesignHeight - 16);
 }
 
 void SplashWindow::Prepare()
@@ -47,7 +50,6 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x00, 0x00, 0x80));
-    widgets::PaintGlobe(painter, QRectF(8, 8, 96, height() - 16));
     painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -5,13 +5,13 @@
 #include "app/startdialog/startdialogtexts.h"
 #include "widgets/fonts.h"
 #include "widgets/globe.h"
+#include "widgets/picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace sumstack::app {
@@ -52,19 +52,6 @@ namespace {
         return bevel;
     }
 
-    // Image2: the globe, painted at the screen's resolution.
-    class GlobeView : public QWidget {
-    public:
-        using QWidget::QWidget;
-
-    protected:
-        void paintEvent(QPaintEvent*) override
-        {
-            QPainter painter(this);
-            widgets::PaintGlobe(painter, QRectF(rect()));
-        }
-    };
-
 } // namespace
 
 StartDialog::StartDialog(AppState& state, StartDialogHost& host, QWidget* parent)
@@ -97,8 +84,7 @@ void StartDialog::BuildControls()
     m_label1->setText(QStringLiteral("Playing with falling numbers"));
     m_label1->adjustSize();
     MakeBevel(this, "Bevel2", { 16, 48, 465, 2 }, QFrame::HLine);
-    auto* globe = new GlobeView(this);
-    globe->setObjectName(QStringLiteral("Image2"));
+    auto* globe = new widgets::PictureView(this, QStringLiteral("Image2"), widgets::PaintGlobe);
     globe->setGeometry(16, 64, 153, 201);
     MakeBevel(this, "Bevel1", { 16, 64, 153, 201 }, QFrame::Box);
     MakeBevel(this, "Bevel3", { 16, 280, 465, 2 }, QFrame::HLine);

@@ -1,8 +1,8 @@
 #include "scores/window/highscorewindow.h"
 #include "scores/window/nameform.h"
-#include "scores/window/picture.h"
 #include "scores/window/scorepictures.h"
 #include "scores/window/scorestexts.h"
+#include "widgets/picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -55,12 +56,12 @@ HighScoreWindow::HighScoreWindow(
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     BuildControls();
-    m_image2->SetPainter([this](QPainter& painter, QSize size) {
+    m_image2->SetPicture(BySize([this](QPainter& painter, QSize size) {
         if (m_state.screenMode == ScreenMode::Full)
             PaintFullScreenFrame(painter, size, m_state.colourScheme);
         else
             painter.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(DarkRed));
-    });
+    }));
     // The splash stays in front while the windows are created.
     m_navigator.BringSplashToFront();
 }

@@ -17,9 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace sumstack::scores {
+namespace sumstack::widgets {
+class PictureView;
+}
 
-class Picture;
+namespace sumstack::scores {
 
 // The two forms of the question asked when a new row is left without a name: Yes or
 // Cancel when the player leaves with a button or a key, OK or Cancel when the window is
@@ -110,12 +112,12 @@ private:
     std::function<int()> m_screenHeight;
     std::function<void()> m_noSound;
 
-    Picture* m_image2 = nullptr;
+    widgets::PictureView* m_image2 = nullptr;
     QLabel* m_panel14 = nullptr;
-    Picture* m_image6 = nullptr;
-    Picture* m_image5 = nullptr;
-    Picture* m_image10 = nullptr;
-    std::array<Picture*, 8> m_symbols {}; // Image11..Image18
+    widgets::PictureView* m_image6 = nullptr;
+    widgets::PictureView* m_image5 = nullptr;
+    widgets::PictureView* m_image10 = nullptr;
+    std::array<widgets::PictureView*, 8> m_symbols {}; // Image11..Image18
     std::array<QLabel*, 12> m_ranks {}; // Statictext1..12
     std::array<QLabel*, 12> m_names {}; // Panel1..12
     std::array<QLabel*, 12> m_scores {}; // s1..s12

@@ -2,10 +2,11 @@
 // window's frame.
 
 #include "scores/window/highscorewindow.h"
-#include "scores/window/picture.h"
 #include "scores/window/scorepictures.h"
 #include "scores/window/scorestexts.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
+#include "widgets/picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,15 @@
 namespace sumstack::scores {
 
 namespace {
+    // One of the window's pictures in the shared picture view: opaque, as each painter
+    // covers its whole area.
+    widgets::PictureView* Picture(QWidget* parent, const QString& name, SizedPainter painter)
+    {
+        auto* view = new widgets::PictureView(parent, name, BySize(std::move(painter)));
+        view->setAttribute(Qt::WA_OpaquePaintEvent);
+        return view;
+    }
+
     constexpr Qt::WindowFlags PartialFlags = Qt::Window | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
         | Qt::WindowCloseButtonHint;
@@ -79,14 +89,14 @@ void HighScoreWindow::BuildControls()
     resize(ScoresDesignClient.width, ScoresDesignClient.height);
 
     // Pictures first, so that every label lies above them.
-    m_image2 = new Picture(this, QStringLiteral("Image2"), {});
-    m_image6 = new Picture(this, QStringLiteral("Image6"), PaintTitlePicture);
-    m_image5 = new Picture(this, QStringLiteral("Image5"), PaintNamePicture);
-    m_image10 = new Picture(this, QStringLiteral("Image10"),
+    m_image2 = Picture(this, QStringLiteral("Image2"), {});
+    m_image6 = Picture(this, QStringLiteral("Image6"), PaintTitlePicture);
+    m_image5 = Picture(this, QStringLiteral("Image5"), PaintNamePicture);
+    m_image10 = Picture(this, QStringLiteral("Image10"),
         [this](QPainter& painter, QSize) { PaintScoreBoard(painter, m_state.colourScheme); });
     for (size_t i = 0; i < m_symbols.size(); ++i) {
         const Operation operation = Operations[i / 2];
-        m_symbols[i] = new Picture(this, QStringLiteral("Image%1").arg(11 + i),
+        m_symbols[i] = Picture(this, QStringLiteral("Image%1").arg(11 + i),
             [operation](
                 QPainter& painter, QSize size) { PaintOperationSymbol(painter, size, operation); });
     }
@@ -225,7 +235,7 @@ void HighScoreWindow::PlaceWindowFrame()
         m_frameFit.Clear();
         move(0, 0);
         resize(m_state.screenClass.width, m_state.screenClass.height);
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         const Frame frame = ScoresWindowPartialFrame(m_state.screenClass);

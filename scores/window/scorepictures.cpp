@@ -250,6 +250,14 @@ void PaintOperationSymbol(QPainter& painter, QSize size, Operation operation)
     painter.restore();
 }
 
+widgets::PictureFunction BySize(SizedPainter painter)
+{
+    return [painter = std::move(painter)](QPainter& p, const QRectF& area) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        painter(p, area.size().toSize());
+    };
+}
+
 QIcon OperationGlyph(Operation operation)
 {
     return widgets::PaintedIcon(

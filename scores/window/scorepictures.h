@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/appstate.h"
+#include "widgets/picture.h"
 
 #include <QSize>
-
-class QPainter;
-class QIcon;
 
 namespace sumstack::scores {
 
@@ -32,6 +30,10 @@ void PaintTitlePicture(QPainter& painter, QSize size);
 void PaintNamePicture(QPainter& painter, QSize size);
 // Image11..Image18, about 50 x 50: the operation's symbol in yellow on dark red.
 void PaintOperationSymbol(QPainter& painter, QSize size, Operation operation);
+
+// A painter of this window, given the picture's size, as a picture of the shared view.
+using SizedPainter = std::function<void(QPainter&, QSize)>;
+widgets::PictureFunction BySize(SizedPainter painter);
 
 // The small glyphs of the buttons: the operation's symbol on a tile in its colour, and the
 // Ok tick.

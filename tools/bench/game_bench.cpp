@@ -1,16 +1,21 @@
 // Plays real games of Adding at level 20 (108 ms fall steps) in the real play window with a
 // player feeding moves, and prints what they cost: processor time over wall time, the
 // painting of one fall step, how exactly the steps keep their length, and peak memory.
+// The speaker is the program's own on SDL audio (SDL_AUDIODRIVER defaults to "dummy", which
+// paces itself like a sound card), so the figures are the whole process's as the program
+// runs: processor time of every thread, and beside it the process as /proc counts it
+// (processor time and context switches of every thread).
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
 #include "app/session.h"
 #include "console/qtconsole.h"
 #include "engine/core/levelstate.h"
-#include "engine/core/speaker.h"
 #include "engine/game/game.h"
+#include "play/audio/sdlspeaker.h"
 #include "play/playwindow.h"
 #include "tools/bench/benchsupport.h"
+#include "tools/bench/processcounters.h"
 #include "tools/bench/timingcanvas.h"
 #include "tools/harness/autoplayer.h"
 #include "tools/harness/harnessconsole.h"
@@ -21,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 using namespace sumstack;
 using namespace sumstack::engine;
@@ -72,10 +78,11 @@ struct StepWatch {
 
 int main(int argc, char* argv[])
 {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 25.0;
 
-    NullSpeaker speaker;
+    audio::SdlSpeaker speaker;
     QtConsole real(speaker);
     harness::HarnessConsole device(real, false);
     std::optional<bench::TimingCanvas> timing;
@@ -115,7 +122,9 @@ int main(int argc, char* argv[])
     int games = 0;
     double wallMs = 0;
     double cpuMs = 0;
+    bench::Counters procBefore, procAfter;
     window.SetGameRunner([&] {
+        procBefore = bench::ReadCounters(long(getpid()));
         const double cpuStart = bench::CpuSeconds();
         const auto wallStart = Clock::now();
         while (MsBetween(wallStart, Clock::now()) < seconds * 1000.0) {
@@ -128,6 +137,7 @@ int main(int argc, char* argv[])
         }
         wallMs = MsBetween(wallStart, Clock::now());
         cpuMs = (bench::CpuSeconds() - cpuStart) * 1000.0;
+        procAfter = bench::ReadCounters(long(getpid()));
     });
     window.SetHighScoreHook([] { QCoreApplication::exit(0); }); // the figures are all it wants
     session.ShowPlayWindow();
@@ -151,6 +161,11 @@ int main(int argc, char* argv[])
     bench::PrintFigure("wall time", wallMs, "ms");
     bench::PrintFigure("process CPU time", cpuMs, "ms");
     bench::PrintFigure("CPU over wall", 100.0 * cpuMs / wallMs, "%");
+    const double procWall = procAfter.wall - procBefore.wall;
+    bench::PrintFigure(
+        "CPU over wall, /proc", 100.0 * (procAfter.cpu - procBefore.cpu) / procWall, "%");
+    bench::PrintFigure("context switches, /proc, threads alive at both ends",
+        double(bench::SwitchesBetween(procBefore, procAfter)) / procWall, "/s");
     bench::PrintFigure("plain fall steps measured", double(watch.lengths.size()), "");
     bench::PrintFigure("erase + draw of a fall step (median)", paint.median, "ms");
     bench::PrintFigure("erase + draw of a fall step (max)", paint.max, "ms");

@@ -62,6 +62,15 @@ int main(int argc, char* argv[])
 
     const double rssBefore = ResidentMiB();
     audio::SdlSpeaker speaker;
+    // The first tone of the run starts the audio: the time from the call to the first
+    // callback that renders it (its first sample sounds the latency later at the earliest).
+    const int64_t firstCall = audio::SteadyNow();
+    speaker.Program(1193);
+    const double firstToneCallMs = MsSince(firstCall, audio::SteadyNow());
+    while (speaker.IsOpen() && speaker.RenderedSamples() == 0)
+        std::this_thread::yield();
+    const double firstToneMs = MsSince(firstCall, audio::SteadyNow());
+    speaker.Silence();
     const double rssSpeaker = ResidentMiB();
     music::FluidMusic music(&speaker, file);
     const int64_t openStart = audio::SteadyNow();
@@ -77,7 +86,9 @@ int main(int argc, char* argv[])
 
     std::printf("Background music on the %s speaker (%s)\n", speaker.IsOpen() ? "open" : "closed",
         std::getenv("SDL_AUDIODRIVER"));
-    bench::PrintFigure("Open (file check, SoundFont, player), first", openMs, "ms");
+    bench::PrintFigure("first tone of the run: the call (starts the audio)", firstToneCallMs, "ms");
+    bench::PrintFigure("first tone of the run: call to the first callback", firstToneMs, "ms");
+    bench::PrintFigure("Open (file and SoundFont checks), first", openMs, "ms");
     std::vector<double> opens;
     for (int i = 0; i < 9; ++i) {
         music::FluidMusic again(nullptr, file);
@@ -143,5 +154,38 @@ int main(int argc, char* argv[])
     bench::PrintFigure("CPU over wall while the music plays", 100.0 * cpu / wall, "%");
     bench::PrintFigure("resident memory while playing", rssPlaying, "MiB");
     speaker.SetSource(nullptr);
+
+    // What each synthesizer setting buys: the processor time of rendering the piece
+    // offline, in buffers of 256 as the callback does, as percent of one core in real time.
+    struct Variant {
+        const char* name;
+        music::FluidMusic::Synthesis synthesis;
+    };
+    const Variant variants[] = {
+        { "reverb on, 256 voices, 4th-order interpolation", { true, 256, 4 } },
+        { "reverb off, 256 voices, 4th-order", { false, 256, 4 } },
+        { "reverb off, 64 voices, 4th-order", { false, 64, 4 } },
+        { "reverb off, 64 voices, linear (the program's)", {} },
+        { "reverb off, 32 voices, linear", { false, 32, 1 } },
+        { "reverb off, 64 voices, none", { false, 64, 0 } },
+    };
+    constexpr double Rendered = 60.0;
+    std::printf("rendering %.0f s of the piece offline, median of 3:\n", Rendered);
+    for (const Variant& v : variants) {
+        std::vector<double> cost;
+        for (int round = 0; round < 3; ++round) {
+            music::FluidMusic offline(nullptr, file);
+            offline.SetSynthesis(v.synthesis);
+            (void)offline.Open();
+            offline.Play();
+            std::vector<float> buffer(256);
+            const double start = bench::CpuSeconds();
+            for (int n = 0; n < int(Rendered * music::FluidMusic::SampleRate / 256); ++n)
+                offline.MixInto(buffer);
+            cost.push_back(100.0 * (bench::CpuSeconds() - start) / Rendered);
+        }
+        bench::PrintFigure(
+            std::string("  ") + v.name, bench::Summarise(cost).median, "% of a core");
+    }
     return 0;
 }

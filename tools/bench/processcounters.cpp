@@ -70,6 +70,10 @@ Counters ReadCounters()
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     c.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    c.processSwitches = usage.ru_nvcsw + usage.ru_nivcsw;
+    rusage own {};
+    getrusage(RUSAGE_THREAD, &own);
+    c.ownSwitches = own.ru_nvcsw + own.ru_nivcsw;
     ReadThreads(c, "/proc/self/task", std::to_string(syscall(SYS_gettid)));
     return c;
 }

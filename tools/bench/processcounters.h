@@ -12,6 +12,10 @@ struct Counters {
     double cpu = 0; // user + system of every thread, seconds
     // Voluntary plus involuntary switches of each thread, by "name/id".
     std::map<std::string, int64_t> switches;
+    // Of the reading process only (ReadCounters()): every switch of every thread it ever
+    // had, ended ones too (getrusage), and those of the thread that reads.
+    int64_t processSwitches = 0;
+    int64_t ownSwitches = 0;
 };
 
 // Switches of the thread that reads are left out: it is the benchmark's own.

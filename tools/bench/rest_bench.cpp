@@ -9,7 +9,7 @@
 // delay from a tone asked for after a long silence to the first callback that renders it.
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_rest_bench [seconds]
-//       [rounds] [music]
+//       [rounds] [music [rich]]
 // With "music" (run in the folder that holds Sumstack.mid) the piece plays during the play
 // phase, as with MusicOn 1, and is stopped and rewound at the pause and the game's end.
 // SDL_AUDIODRIVER defaults to "dummy", which paces itself like a sound card.
@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -44,8 +45,18 @@ namespace {
 
 enum class Phase { Play, Paused, GameOver, Done };
 
+// "Rss" or "Pss" of the whole process (/proc/self/smaps_rollup), in MiB.
+double SmapsMiB(const std::string& field)
+{
+    std::ifstream in("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
+    return -1;
+}
+
 struct Figures {
-    std::vector<double> cpu, switches;
+    std::vector<double> cpu, switches, processSwitches;
 };
 
 } // namespace
@@ -57,9 +68,14 @@ int main(int argc, char* argv[])
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     const bool withMusic = argc > 3 && std::string(argv[3]) == "music";
+    // "rich": the synthesizer as FluidSynth sets it up by default (reverb, 256 voices,
+    // 4th-order interpolation), to see what the program's lighter settings buy.
+    const bool richSynthesis = argc > 4 && std::string(argv[4]) == "rich";
 
     audio::SdlSpeaker speaker;
     music::FluidMusic music(&speaker);
+    if (richSynthesis)
+        music.SetSynthesis({ true, 256, 4 });
     if (withMusic) {
         if (const auto error = music.Open()) {
             std::fprintf(stderr, "%s\n", error->message.c_str());
@@ -130,16 +146,24 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(
             &window, [] {}, Qt::QueuedConnection);
     };
+    std::map<std::string, std::vector<double>> rss, pss;
     auto measure = [&](const std::string& name) {
         const bench::Counters before = bench::ReadCounters();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         const bench::Counters after = bench::ReadCounters();
+        rss[name].push_back(SmapsMiB("Rss"));
+        pss[name].push_back(SmapsMiB("Pss"));
         const double wall = after.wall - before.wall;
         figures[name].cpu.push_back(100.0 * (after.cpu - before.cpu) / wall);
         figures[name].switches.push_back(double(bench::SwitchesBetween(before, after)) / wall);
-        if (name != "play")
-            for (const auto& [thread, n] : bench::SwitchesByThread(before, after))
-                restWakers[name][thread] += double(n) / wall / rounds;
+        for (const auto& [thread, n] : bench::SwitchesByThread(before, after))
+            restWakers[name][thread] += double(n) / wall / rounds;
+        // Beside the threads alive at both readings: the whole process as the kernel counts
+        // it, threads that ended meanwhile included (a resting stream's audio thread ends
+        // and a new one starts at the next tone), less the benchmark's own thread.
+        figures[name].processSwitches.push_back(double((after.processSwitches - after.ownSwitches)
+                                                    - (before.processSwitches - before.ownSwitches))
+            / wall);
     };
 
     std::thread controller([&] {
@@ -191,8 +215,14 @@ int main(int argc, char* argv[])
         const Figures& f = figures[name];
         bench::PrintFigure(
             std::string(name) + ": CPU of one core (median)", bench::Summarise(f.cpu).median, "%");
-        bench::PrintFigure(std::string(name) + ": context switches (median)",
+        bench::PrintFigure(std::string(name) + ": context switches, live threads (median)",
             bench::Summarise(f.switches).median, "/s");
+        bench::PrintFigure(std::string(name) + ": context switches, whole process (median)",
+            bench::Summarise(f.processSwitches).median, "/s");
+        bench::PrintFigure(std::string(name) + ": RSS at the end (median)",
+            bench::Summarise(rss[name]).median, "MiB");
+        bench::PrintFigure(std::string(name) + ": PSS at the end (median)",
+            bench::Summarise(pss[name]).median, "MiB");
     }
     for (const auto& [name, threads] : restWakers)
         for (const auto& [thread, rate] : threads)
