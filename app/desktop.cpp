@@ -1,5 +1,10 @@
 #include "app/desktop.h"
 
+#include "app/desktopscale.h"
+
+#include <QApplication>
+#include <QScreen>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -26,6 +31,27 @@ bool HasGraphicalDesktop()
         return false;
     const std::string_view name(platform);
     return !name.starts_with("xcb") && !name.starts_with("wayland");
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return application;
+    const double scale = screen->devicePixelRatio();
+    const QSize logical = screen->geometry().size();
+    bool given = false;
+    double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    if (!given || factor <= 0)
+        factor = 1.0;
+    const std::optional<double> fitting = FittingScaleFactor(
+        qRound(logical.width() * scale), qRound(logical.height() * scale), scale, factor);
+    if (!fitting)
+        return application;
+    application.reset();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*fitting, 'f', 5));
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void RequireGraphicalDesktop()

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     sumstack::app::RequireGraphicalDesktop();
-    QApplication app(argc, argv);
+    const auto application = sumstack::app::MakeApplication(argc, argv);
     sumstack::app::CaretRest caretRest;
     sumstack::app::Session session;
     return session.Run();

@@ -127,10 +127,12 @@ std::optional<std::string> Session::Load()
         return WithPath(error->message, scores::DataFileName);
     m_loadedTables = m_book.scoreTables;
     scores::ValidateSettings(m_state);
+    // The work area: the screen less the panels the desktop keeps for itself, so that a
+    // full-screen window of the class leaves none of its rows under a panel.
     QSize screen = m_screenSize.value_or(QSize(800, 600));
     if (!m_screenSize)
         if (const QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->size();
+            screen = primary->availableGeometry().size();
     m_state.screenClass = SnapScreenClass(screen.width(), screen.height());
     m_state.musicOn = 0;
     m_state.soundEffectsOn = 1;
@@ -268,11 +270,12 @@ void Session::MeasureStartUp()
 
 void Session::ShowStartDialog()
 {
+    // The main menu's show can open its warning box; no box may open under the splash.
+    HideSplash();
     m_mainMenu->show(); // the main window, visible behind the dialog
     m_startDialog->show();
     m_startDialog->raise();
     m_startDialog->activateWindow();
-    HideSplash();
     Step("TForm3 shown");
 }
 
@@ -314,6 +317,7 @@ int Session::Run()
 
 int Session::Fail(const std::string& message)
 {
+    HideSplash(); // the box must not open under it
     std::fputs((FatalErrorLine(message) + "\n").c_str(), stderr);
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, "Application Error", QString::fromStdString(message),

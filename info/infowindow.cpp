@@ -2,7 +2,9 @@
 
 #include "info/infopictures.h"
 #include "widgets/canvasview.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
+#include "widgets/textfitter.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,8 +189,7 @@ void InfoWindow::BuildKeyHelp()
 {
     m_panel2 = new QWidget(m_panel1);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
-    // A little wider than designed: the stand-in font runs wider than the design's.
-    m_panel2->setGeometry(356, 20, 168, 213);
+    m_panel2->setGeometry(356, 20, 153, 213);
     const char* imageNames[] = { "Image5", "Image6", "Image7", "Image8" };
     for (int i = 0; i < 4; ++i) {
         m_keyImages[i] = new CanvasView(m_panel2, QString::fromLatin1(imageNames[i]));
@@ -240,7 +241,7 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
         m_frameFit.Clear();
         setWindowFlag(Qt::FramelessWindowHint, true);
         setGeometry(0, 0, frame.width, frame.height);
-        setWindowState(Qt::WindowMaximized);
+        setWindowState(widgets::FullScreenState());
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
         setWindowState(Qt::WindowNoState);
@@ -254,7 +255,12 @@ void InfoWindow::ShowInfoWindow(const QRect& mainMenu)
     activateWindow();
 }
 
-void InfoWindow::SelectPage(InfoPage page) { ShowInfoPage(page); }
+void InfoWindow::SelectPage(InfoPage page)
+{
+    ShowInfoPage(page);
+    // The page's texts fit their lines and the key help at once, not only once painted.
+    widgets::FitTexts(*this);
+}
 
 void InfoWindow::showEvent(QShowEvent* event)
 {
@@ -268,6 +274,7 @@ void InfoWindow::FormShow()
     LayOutInfoWindow();
     ApplyButtonCaptions();
     ShowInfoPage(InfoPage::About);
+    widgets::FitTexts(*this);
 }
 
 void InfoWindow::resizeEvent(QResizeEvent* event)
@@ -281,6 +288,9 @@ void InfoWindow::LayOutInfoWindow()
     const InfoLayout layout = InfoLayoutFor(m_state.screenClass, m_state.screenMode);
     m_panel3->move(layout.panel3.left, layout.panel3.top);
     m_panel1->setGeometry(layout.panel1.left, layout.panel1.top, 531, layout.panel1Height);
+    // On the smallest screen the page area starts inside the button bar: the bar is drawn
+    // over it, so that every page button can be seen and clicked.
+    m_panel3->raise();
     m_bitBtn5->setVisible(layout.closeXShown);
     m_bitBtn5->move(layout.closeXLeft, 2);
     m_lines[31]->setVisible(layout.footerShown);

@@ -7,6 +7,7 @@
 #include "play/playtexts.h"
 #include "play/playwindow.h"
 #include "widgets/colour.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 
 #include <QPlainTextEdit>
@@ -200,10 +201,10 @@ void PlayWindow::LayOutPlayWindow()
         setWindowFlags(full ? FullFlags : PartialFlags);
     if (full) {
         m_frame.SetMaximised(true);
-        const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
-        move(0, 0);
-        m_frame.Resize(screenArea.size());
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        const QRect workArea = widgets::WorkAreaOf(*this);
+        move(workArea.topLeft());
+        m_frame.Resize(workArea.isEmpty() ? QSize(800, 600) : workArea.size());
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
     } else {
         m_frame.SetMaximised(false);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));

@@ -1,5 +1,8 @@
 #include "widgets/fonts.h"
 
+#include "widgets/textfitter.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -67,7 +70,7 @@ QString StandInFamily(const QString& family)
 void InstallFontSubstitutions()
 {
     static bool installed = false;
-    if (installed)
+    if (installed || !QCoreApplication::instance())
         return;
     installed = true;
     LoadProgramFonts();
@@ -80,6 +83,7 @@ void InstallFontSubstitutions()
     general.setFamilies({ QStringLiteral("DejaVu Sans") });
     general.setHintingPreference(ProgramHinting);
     QGuiApplication::setFont(general);
+    InstallTextFitting();
 }
 
 int PixelSizeForPoints(int pointSize)

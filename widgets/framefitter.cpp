@@ -1,6 +1,9 @@
 #include "widgets/framefitter.h"
 
+#include "widgets/desktoparea.h"
+
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,8 +46,12 @@ QMargins FrameFitter::Margins() const
         frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
-void FrameFitter::Place(const QRect& frame)
+void FrameFitter::Place(const QRect& asked)
 {
+    // A panel of the desktop keeps its room: the frame stays inside the work area.
+    const QScreen* screen = m_window.screen();
+    const QRect frame
+        = screen ? InsideWorkArea(asked, screen->geometry(), screen->availableGeometry()) : asked;
     m_wanted = frame;
     m_fitted = Margins();
     const QMargins& m = m_fitted;
@@ -78,7 +85,7 @@ void FrameFitter::SetMaximised(bool maximised)
 
 void FrameFitter::Refit()
 {
-    if (!m_wanted || !m_window.isVisible() || (m_window.windowState() & Qt::WindowMaximized))
+    if (!m_wanted || !m_window.isVisible() || (m_window.windowState() & CoveringStates))
         return;
     if (Margins() != m_fitted)
         Place(*m_wanted);
@@ -86,7 +93,7 @@ void FrameFitter::Refit()
 
 bool FrameFitter::Requested(const QSize& size) const
 {
-    return size == m_requested || (m_maximised && (m_window.windowState() & Qt::WindowMaximized));
+    return size == m_requested || (m_maximised && (m_window.windowState() & CoveringStates));
 }
 
 } // namespace sumstack::widgets

@@ -96,6 +96,7 @@ void ImageCanvas::Resize(int width, int height, qreal devicePixelRatio)
     InstallFontSubstitutions();
     m_width = width;
     m_height = height;
+    m_texts.clear();
     const int deviceWidth = static_cast<int>(std::lround(width * devicePixelRatio));
     const int deviceHeight = static_cast<int>(std::lround(height * devicePixelRatio));
     m_image = QImage(deviceWidth, deviceHeight, QImage::Format_RGB32);
@@ -109,7 +110,9 @@ void ImageCanvas::FillRect(int x0, int y0, int x1, int y1, Rgb colour)
         return;
     QPainter painter(&m_image);
     Prepare(painter);
-    painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), ToQColor(colour));
+    const QRect area(QPoint(x0, y0), QPoint(x1, y1));
+    painter.fillRect(area, ToQColor(colour));
+    std::erase_if(m_texts, [&](const DrawnText& old) { return area.contains(old.ink); });
 }
 
 void ImageCanvas::FillPolygon(std::span<const Point> points, Rgb colour)
@@ -148,7 +151,14 @@ void ImageCanvas::DrawText(int x, int y, std::string_view utf8, const engine::Te
     painter.setFont(font);
     painter.setPen(ToQColor(style.colour));
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), text);
+    const int baseline = y + painter.fontMetrics().ascent();
+    painter.drawText(QPointF(x, baseline), text);
+    const QRect ink = painter.fontMetrics().tightBoundingRect(text).translated(x, baseline);
+    // Only the texts that can still be seen are kept: one drawn over another replaces it.
+    std::erase_if(m_texts, [&](const DrawnText& old) { return old.ink.intersects(ink); });
+    if (m_texts.size() >= MaxKeptTexts)
+        m_texts.erase(m_texts.begin());
+    m_texts.push_back({ ink, text });
 }
 
 } // namespace sumstack::widgets

@@ -3,6 +3,10 @@
 #include "engine/core/wellcanvas.h"
 
 #include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
 
 namespace sumstack::widgets {
 
@@ -11,6 +15,12 @@ namespace sumstack::widgets {
 // pixels stay until painted over.
 class ImageCanvas {
 public:
+    // A text drawn since the last resize: where its ink lies, in logical pixels.
+    struct DrawnText {
+        QRect ink;
+        QString text;
+    };
+
     // Sets the logical size and the device pixel ratio, and clears the image to black.
     void Resize(int width, int height, qreal devicePixelRatio = 1.0);
 
@@ -21,9 +31,12 @@ public:
     const QImage& Image() const { return m_image; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    const std::vector<DrawnText>& Texts() const { return m_texts; }
 
 private:
     QImage m_image;
+    std::vector<DrawnText> m_texts;
+    static constexpr size_t MaxKeptTexts = 64;
     int m_width = 0;
     int m_height = 0;
 };

@@ -4,6 +4,7 @@
 #include "scores/window/highscorewindow.h"
 #include "scores/window/scorepictures.h"
 #include "scores/window/scorestexts.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 #include "widgets/picture.h"
 
@@ -234,7 +235,7 @@ void HighScoreWindow::PlaceWindowFrame()
         m_frameFit.Clear();
         move(0, 0);
         resize(m_state.screenClass.width, m_state.screenClass.height);
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         const Frame frame = ScoresWindowPartialFrame(m_state.screenClass);

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <unistd.h>
@@ -447,6 +448,55 @@ QPoint XServer::SettledClientOrigin(const QString& window, int timeoutMs) const
     if (!display || !SettledFrame(window, timeoutMs).isValid())
         return { -1, -1 };
     return PlacementOf(display, AsWindow(window)).client.topLeft();
+}
+
+} // namespace sumstack::testing
+
+namespace sumstack::testing {
+
+QRect XServer::WorkArea() const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return {};
+    const std::vector<long> area
+        = LongProperty(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4);
+    if (area.size() != 4)
+        return {};
+    return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+bool XServer::ReservePanel(int height)
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    const int width = DisplayWidth(display, screen);
+    const int screenHeight = DisplayHeight(display, screen);
+    const ::Window panel = XCreateSimpleWindow(display, DefaultRootWindow(display), 0,
+        screenHeight - height, unsigned(width), unsigned(height), 0, 0, 0xC00000);
+    const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+        PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each edge's stretch.
+    const long strut[12] = { 0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1 };
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False),
+        XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+        PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    // Placed where it asks, as a panel places itself.
+    XSizeHints hints {};
+    hints.flags = USPosition | PPosition | PMinSize | PMaxSize;
+    hints.x = 0;
+    hints.y = screenHeight - height;
+    hints.min_width = hints.max_width = width;
+    hints.min_height = hints.max_height = height;
+    XSetWMNormalHints(display, panel, &hints);
+    XMapWindow(display, panel);
+    XSync(display, False);
+    const QRect wanted(0, 0, width, screenHeight - height);
+    return WaitUntil([&] { return WorkArea() == wanted; }, 10000, 50);
 }
 
 } // namespace sumstack::testing

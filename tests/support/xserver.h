@@ -79,6 +79,14 @@ public:
     // the program starts. False when the map has no free key left.
     bool MapKeysFor(const QString& text) const;
 
+    // Puts a panel along the bottom of the screen, as a desktop's task bar: a dock window
+    // height pixels high that reserves its room (_NET_WM_STRUT_PARTIAL). Waits until the
+    // window manager's work area (_NET_WORKAREA) leaves that room out; false otherwise.
+    bool ReservePanel(int height);
+
+    // The work area the window manager announces (_NET_WORKAREA); null when none.
+    QRect WorkArea() const;
+
     // Asks the window manager to close the window, as its close button does: the window
     // gets the window manager's delete request, not a key that could go elsewhere.
     bool RequestClose(const QString& window) const;

@@ -128,14 +128,12 @@ void LevelChooser::BuildControls()
     }());
     SetTextColour(m_label1, QColor(0xFF, 0xFF, 0x00));
     place(m_label1, ChooserControl::Label1);
-    m_label1->resize(m_label1->width(), 26);
 
     m_panel3 = MakeLabel(this, "Panel3", 0, 0);
     m_panel3->setFont(Font(32, true));
     m_panel3->setAlignment(Qt::AlignCenter);
     SetTextColour(m_panel3, QColor(0xFF, 0xFF, 0x00));
     place(m_panel3, ChooserControl::Panel3);
-    m_panel3->resize(m_panel3->width(), 48);
 
     m_edit1 = new QLineEdit(this);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
@@ -145,7 +143,6 @@ void LevelChooser::BuildControls()
     m_edit1->installEventFilter(this);
     connect(m_edit1, &QLineEdit::textEdited, this, [this] { m_warningHeld = false; });
     place(m_edit1, ChooserControl::Edit1);
-    m_edit1->resize(60, 36);
 
     m_panel1 = new widgets::Panel(this, QStringLiteral("Panel1"));
     m_panel1->SetBevel(widgets::Panel::Bevel::None);
@@ -164,7 +161,6 @@ void LevelChooser::BuildControls()
     m_bitBtn4 = MakeButton("BitBtn4", ChooserControl::BitBtn4);
     m_bitBtn4->setIcon(widgets::PaintedIcon(PaintHowToPlayGlyph));
     m_bitBtn4->setIconSize(QSize(16, 16));
-    m_bitBtn4->resize(104, 25);
     connect(m_bitBtn4, &QPushButton::clicked, this, &LevelChooser::BitBtn4Click);
     m_bitBtn5 = MakeButton("BitBtn5", ChooserControl::BitBtn5);
     m_bitBtn5->setText(QString::fromLatin1(CloseCaption.data(), qsizetype(CloseCaption.size())));
@@ -175,6 +171,10 @@ void LevelChooser::BuildControls()
     BuildHowToPlayPanel();
     BuildSelector();
     m_panel3->raise(); // the name may reach over the how-to-play panel's margin
+    // On the 600 partial screen the panel's margin reaches over the corner of the
+    // How-to-play button: the buttons are drawn over the panel.
+    for (QPushButton* button : { m_bitBtn4, m_bitBtn2, m_bitBtn1 })
+        button->raise();
     setTabOrder(m_edit1, m_bitBtn1);
     setTabOrder(m_bitBtn1, m_bitBtn2);
     setTabOrder(m_bitBtn2, m_bitBtn4);

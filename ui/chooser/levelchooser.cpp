@@ -4,6 +4,7 @@
 
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelparser.h"
+#include "widgets/desktoparea.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
@@ -257,12 +258,12 @@ void LevelChooser::LayoutChooser()
         if (window.frame) {
             move(window.frame->left, window.frame->top);
             resize(window.frame->width, window.frame->height);
-        } else if (screen()) {
-            resize(screen()->size());
+        } else {
+            resize(widgets::WorkAreaOf(*this).size());
         }
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
     } else {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() & ~widgets::CoveringStates);
         m_frameFit.Place(QRect(
             window.frame->left, window.frame->top, window.frame->width, window.frame->height));
     }
@@ -272,18 +273,21 @@ void LevelChooser::LayoutChooser()
         m_controls[size_t(i)]->move(place.left, place.top);
     }
     m_bitBtn5->setVisible(ChooserPlaceOf(ChooserControl::BitBtn5, layoutCase).visible);
-    // The stand-in faces run wider than the design's, so the texts grow as the design's
-    // labels grew: the prompt to the right of its place, the operation's name about its
-    // middle, so that neither is ever cut.
-    m_label1->resize(std::max(ChooserSizeOf(ChooserControl::Label1).width,
-                         m_label1->fontMetrics().horizontalAdvance(m_label1->text()) + 8),
-        m_label1->height());
-    const int design = ChooserSizeOf(ChooserControl::Panel3).width;
-    const int width
-        = std::max(design, m_panel3->fontMetrics().horizontalAdvance(m_panel3->text()) + 16);
-    m_panel3->resize(width, m_panel3->height());
-    m_panel3->move(ChooserPlaceOf(ChooserControl::Panel3, layoutCase).left + (design - width) / 2,
-        m_panel3->y());
+    // The prompt and the operation's name keep their sizes; their texts are fitted to them
+    // when painted. On the smallest partial screen the name's place reaches over the
+    // how-to-play panel and its heading: there the name is centred in the part of its
+    // place right of the panel.
+    m_label1->resize(
+        ChooserSizeOf(ChooserControl::Label1).width, ChooserSizeOf(ChooserControl::Label1).height);
+    const ChooserPlace name = ChooserPlaceOf(ChooserControl::Panel3, layoutCase);
+    const ChooserSize nameSize = ChooserSizeOf(ChooserControl::Panel3);
+    int nameLeft = name.left;
+    if (layoutCase == LayoutCase::Small480Partial) {
+        const ChooserPlace panel = ChooserPlaceOf(ChooserControl::Panel2, layoutCase);
+        nameLeft = std::max(nameLeft, panel.left + ChooserSizeOf(ChooserControl::Panel2).width + 2);
+    }
+    m_panel3->setGeometry(
+        nameLeft, name.top, name.left + nameSize.width - nameLeft, nameSize.height);
 }
 
 void LevelChooser::SetWindowColour(const QColor& colour)

@@ -4,6 +4,7 @@
 
 #include "ui/mainmenu/mainmenulayout.h"
 #include "ui/mainmenu/mainmenupictures.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
@@ -262,11 +263,11 @@ void MainMenu::LayOutMainMenu()
         m_frameFit.Clear();
         move(frame.left, frame.top);
         resize(frame.width, frame.height);
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setWindowState((windowState() & ~widgets::CoveringStates) | widgets::FullScreenState());
         m_maximisedByLayout = true;
     } else {
         if (m_maximisedByLayout)
-            setWindowState(windowState() & ~Qt::WindowMaximized);
+            setWindowState(windowState() & ~widgets::CoveringStates);
         m_maximisedByLayout = false;
         m_frameFit.Place(QRect(frame.left, frame.top, frame.width, frame.height));
     }

@@ -1,0 +1,161 @@
+// The real program on desktops unlike the plain one: a panel that keeps room at the bottom
+// of the screen, and a desktop scale so large that the screen holds fewer logical pixels
+// than the smallest layout needs.
+
+#include "tests/support/menupath.h"
+#include "tests/support/programfixture.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sumstack::testing;
+
+const QString WarningTitle = QStringLiteral("Warning");
+
+// The program in a folder of its own on a screen of the given size with a window manager.
+struct Desktop {
+    XServer x;
+    QTemporaryDir folder;
+    QProcess program;
+
+    explicit Desktop(QSize screen)
+        : x(true, true, screen)
+    {
+    }
+    ~Desktop()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    }
+
+    // Starts the program with the default data file, its screen mode byte set to mode,
+    // and the environment's variables added.
+    bool Start(char mode, const QStringList& variables = {})
+    {
+        QByteArray data = DefaultDataFile();
+        if (!folder.isValid() || data.size() != 2231)
+            return false;
+        data[1] = mode;
+        QFile file(folder.filePath("sumstack.dat"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return false;
+        file.close();
+        if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
+                folder.filePath("Sumstack.mid")))
+            return false;
+        QProcessEnvironment env = x.Environment();
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        for (const QString& variable : variables)
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(Binary());
+        return program.waitForStarted();
+    }
+
+    QString Shown(const QString& title, int timeoutMs = 20000) const
+    {
+        QString id;
+        WaitUntil(
+            [&] {
+                id = x.Tool("xdotool",
+                          { "search", "--onlyvisible", "--name",
+                              "^" + QRegularExpression::escape(title) + "$" })
+                         .trimmed()
+                         .section('\n', 0, 0);
+                return !id.isEmpty();
+            },
+            timeoutMs, 50);
+        return id;
+    }
+};
+
+// The last black row of the column x, going down from the row y inside the well.
+int LastBlackRow(const QImage& screen, int x, int y)
+{
+    while (y + 1 < screen.height() && qGray(screen.pixel(x, y + 1)) < 16)
+        ++y;
+    return y;
+}
+
+// 800x600 with a 32 px panel at the bottom: the work area is 800x568, which is of the 480
+// class. In full-screen mode the play window fills the work area, and its well, laid out
+// for the 480 class (the well's panel at top 30, the well 399 high at 3 in it), ends on
+// row 431, above the panel (the 600 layout would end it on row 574, under the panel).
+TEST(DesktopE2e, panelKeepsTheWellOnScreenInFullMode)
+{
+    Desktop desktop(QSize(800, 600));
+    XServer& x = desktop.x;
+    ASSERT_TRUE(x.Running()) << x.Error().toStdString();
+    ASSERT_TRUE(x.ReservePanel(32))
+        << "work area " << x.WorkArea().width() << "x" << x.WorkArea().height();
+    ASSERT_TRUE(desktop.Start(1));
+    const QString dialog = desktop.Shown(DialogTitle);
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(WaitForActive(x, dialog));
+    Keys(x, { "Return" });
+    QString failure;
+    const QString play = PlayFromMainMenu(x, 1, &failure);
+    ASSERT_FALSE(play.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(Activate(x, play));
+    Keys(x, { "p" }); // paused: nothing falls while the screen is read
+    EXPECT_EQ(x.WaitForFrame(play, QRect(0, 0, 800, 568)), QRect(0, 0, 800, 568))
+        << x.Describe(play);
+    int bottom = -1;
+    WaitUntil(
+        [&] {
+            const QImage screen = x.Screenshot();
+            bottom = screen.isNull() ? -1 : LastBlackRow(screen, 230, 200);
+            return bottom == 431;
+        },
+        5000, 100);
+    EXPECT_EQ(bottom, 431) << "the well's last row";
+}
+
+// The frames of the windows lie on the screen. At a fractional scale each edge of a frame
+// is rounded to the device pixels, one pixel either way.
+void ExpectOnScreen(const XServer& x, const QString& window, const char* name)
+{
+    const QRect frame = x.SettledFrame(window);
+    EXPECT_TRUE(frame.isValid()) << name;
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).adjusted(-1, -1, 1, 1).contains(frame))
+        << name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height();
+}
+
+// At scale 2.67 a 1024x768 screen holds 383x287 logical pixels; the program draws at 1.6
+// instead, where the 640x480 layouts fit. No warning opens, every window lies on the
+// screen, and the start-up dialog is in front and takes the key that leaves it.
+TEST(DesktopE2e, largeScaleFitsEveryWindowOnTheScreen)
+{
+    Desktop desktop(QSize(1024, 768));
+    XServer& x = desktop.x;
+    ASSERT_TRUE(x.Running()) << x.Error().toStdString();
+    ASSERT_TRUE(desktop.Start(2, { "QT_SCALE_FACTOR=2.67" }));
+    const QString dialog = desktop.Shown(DialogTitle);
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_TRUE(WaitForActive(x, dialog)) << "the dialog is not in front";
+    EXPECT_TRUE(desktop.Shown(WarningTitle, 0).isEmpty()) << "a warning box opened";
+    ExpectOnScreen(x, dialog, "the start-up dialog");
+    Keys(x, { "Return" });
+    const QString menu = desktop.Shown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty());
+    ASSERT_TRUE(WaitForActive(x, menu));
+    ExpectOnScreen(x, menu, "the main menu");
+    const QString chooser = ChooseFromGameMenu(x, "a");
+    ASSERT_FALSE(chooser.isEmpty()) << "no level chooser";
+    EXPECT_TRUE(desktop.Shown(WarningTitle, 0).isEmpty()) << "a warning box opened";
+    ExpectOnScreen(x, chooser, "the level chooser");
+    Keys(x, { "1", "Return" });
+    const QString play = desktop.Shown(PlayTitle);
+    ASSERT_FALSE(play.isEmpty());
+    ExpectOnScreen(x, play, "the play window");
+}
+
+} // namespace
