@@ -148,9 +148,8 @@ void LevelChooser::BuildControls()
     m_panel1->SetBevel(widgets::Panel::Bevel::None);
     m_panel1->SetColour(QColor(255, 255, 221));
     m_panel1->SetFontColour(QColor(0xFF, 0, 0));
-    m_panel1->setFont(Font(9));
+    m_panel1->setFont(Font(11));
     place(m_panel1, ChooserControl::Panel1);
-    m_panel1->resize(330, 25);
     m_panel1->hide();
 
     m_bitBtn1 = MakeButton("BitBtn1", ChooserControl::BitBtn1);
@@ -175,6 +174,9 @@ void LevelChooser::BuildControls()
     // How-to-play button: the buttons are drawn over the panel.
     for (QPushButton* button : { m_bitBtn4, m_bitBtn2, m_bitBtn1 })
         button->raise();
+    // On the 480 screens the warning's place begins inside the panel's margin: the
+    // warning is drawn over it.
+    m_panel1->raise();
     setTabOrder(m_edit1, m_bitBtn1);
     setTabOrder(m_bitBtn1, m_bitBtn2);
     setTabOrder(m_bitBtn2, m_bitBtn4);
