@@ -73,11 +73,7 @@ namespace {
 
     QFont Font(int points, bool bold = false)
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans") });
-        font.setPixelSize(widgets::PixelSizeForPoints(points));
-        font.setBold(bold);
-        return font;
+        return widgets::PixelFont("MS Sans Serif", widgets::PixelSizeForPoints(points), bold);
     }
 
     void SetTextColour(QWidget* widget, const QColor& colour)
