@@ -38,7 +38,8 @@ struct WaylandJourney : ::testing::Test {
     const QString socket
         = QStringLiteral("sumstack-test-%1").arg(QCoreApplication::applicationPid());
 
-    void SetUp() override
+    // Starts weston with the lines added to its configuration.
+    void StartWeston(const QByteArray& configuration = {})
     {
         ASSERT_TRUE(x.Running()) << x.Error().toStdString();
         ASSERT_TRUE(runtime.isValid() && folder.isValid());
@@ -47,7 +48,7 @@ struct WaylandJourney : ::testing::Test {
         // No on-screen keyboard over the windows, no screen saver.
         QFile ini(runtime.filePath("weston.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[core]\nidle-time=0\n[input-method]\npath=/bin/true\n");
+        ini.write("[core]\nidle-time=0\n[input-method]\npath=/bin/true\n" + configuration);
         ini.close();
         QProcessEnvironment env = x.Environment();
         env.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -125,6 +126,7 @@ struct WaylandJourney : ::testing::Test {
 // is still the active window: Return then closes it.
 TEST_F(WaylandJourney, dialogStaysInFrontAndActiveAfterEnlarging)
 {
+    ASSERT_NO_FATAL_FAILURE(StartWeston());
     ASSERT_TRUE(Start());
     EXPECT_GE(WaitForDialog(true), DialogShown) << "no start-up dialog in front";
     QThread::msleep(500); // the compositor gives the keyboard to the window it just mapped
@@ -150,6 +152,46 @@ TEST_F(WaylandJourney, dialogStaysInFrontAndActiveAfterEnlarging)
     Keys({ "Return" });
     EXPECT_LT(WaitForDialog(false), DialogShown) << "Return did not reach the dialog";
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// With a Russian group active and a German one second, the key labelled Z on a US board
+// (keycode 52) carries the German Y: under the compositor's keymap it is read as Y, which
+// opens the instructions (and so pauses) besides being an other key; X (53) then ends the
+// game. A map of its own, not the compositor's, would read the key as Z: no pause.
+TEST_F(WaylandJourney, keysAreReadWithTheCompositorsKeymap)
+{
+    // Weston's X11 backend takes the X server's keymap.
+    x.Tool("setxkbmap", { "-layout", "ru,de" });
+    ASSERT_NE(x.Tool("setxkbmap", { "-query" }).indexOf("ru,de"), -1) << "setxkbmap failed";
+    ASSERT_NO_FATAL_FAILURE(StartWeston());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    env.insert("WAYLAND_DISPLAY", socket);
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    program.setProcessEnvironment(env);
+    program.start(qEnvironmentVariable("PLAY_WINDOW_PROBE"), { "600", "partial" });
+    ASSERT_TRUE(program.waitForStarted());
+    // The play window's grey focus holder and its navy face are on the screen.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QImage screen = x.Screenshot();
+            int navy = 0;
+            for (int y = 0; y < screen.height(); y += 8)
+                for (int x = 0; x < screen.width(); x += 8)
+                    navy += screen.pixel(x, y) == qRgb(0, 0, 128);
+            return navy > 2000;
+        },
+        20000, 100))
+        << "no play window";
+    QThread::msleep(500); // the compositor gives it the keyboard as it maps it
+    // The Russian symbols of the keys at keycodes 52 and 53.
+    Keys({ "Cyrillic_ya" });
+    QThread::msleep(300);
+    Keys({ "Cyrillic_che" });
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(),
+        "left=0 right=0 drop=0 other=1 paused=1 exit=1 deactivated=0\n");
 }
 
 } // namespace
