@@ -3,7 +3,7 @@
 # build, from build-play (what "tools/setup.sh play" builds) when it exists, otherwise
 # from a Release build this configures there itself.
 #
-#   tools/install.sh [PREFIX]
+#   tools/install.sh [PREFIX]  (SUMSTACK_JOBS sets the number of build jobs)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,5 +13,5 @@ build=${SUMSTACK_PLAY_BUILD:-$root/build-play}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMSTACK_TESTS=OFF -DSUMSTACK_TOOLS=OFF
 fi
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${SUMSTACK_JOBS:-$(nproc)}"
 cmake --install "$build" --prefix "$prefix" --strip

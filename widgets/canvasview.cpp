@@ -5,9 +5,8 @@
 namespace sumstack::widgets {
 
 CanvasView::CanvasView(QWidget* parent, const QString& name)
-    : QWidget(parent)
+    : PictureView(parent, name, [this](QPainter& painter, const QRectF&) { PaintCanvas(painter); })
 {
-    setObjectName(name);
 }
 
 void CanvasView::ResizeCanvas(int width, int height)
@@ -16,11 +15,12 @@ void CanvasView::ResizeCanvas(int width, int height)
     update();
 }
 
-void CanvasView::paintEvent(QPaintEvent*)
+// The canvas's pixels as they are, unsmoothed.
+void CanvasView::PaintCanvas(QPainter& painter) const
 {
     if (m_canvas.Image().isNull())
         return;
-    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
     if (m_stretch)
         painter.drawImage(rect(), m_canvas.Image());
     else

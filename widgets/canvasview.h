@@ -1,14 +1,13 @@
 #pragma once
 
 #include "widgets/imagecanvas.h"
-
-#include <QWidget>
+#include "widgets/picture.h"
 
 namespace sumstack::widgets {
 
-// An image control: shows what was painted on its canvas and keeps it until painted
-// over. The canvas has logical pixels; the view paints it stretched over its own area.
-class CanvasView : public QWidget {
+// An image control whose picture is its canvas: it shows what was painted there and keeps
+// it until painted over. The canvas has logical pixels.
+class CanvasView : public PictureView {
     Q_OBJECT
 public:
     explicit CanvasView(QWidget* parent, const QString& name);
@@ -23,10 +22,9 @@ public:
     void SetStretch(bool stretch) { m_stretch = stretch; }
     bool Stretched() const { return m_stretch; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void PaintCanvas(QPainter& painter) const;
+
     ImageCanvas m_canvas;
     bool m_stretch = false;
 };

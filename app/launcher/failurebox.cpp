@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,8 +60,10 @@ void ShowFailure(const std::string& line)
     // The window system may refuse the box (a display that went away ends a Qt program at
     // once): it is shown by a child, so the launcher still ends the way it means to.
     const pid_t child = ::fork();
-    if (child == 0)
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM); // the box goes with a launcher that was ended
         RunBox(line);
+    }
     if (child > 0) {
         int status = 0;
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }

@@ -229,6 +229,23 @@ TEST_P(LauncherFailure, onADesktopShowsAMessageBoxAndEndsWhenItIsClosed)
     EXPECT_EQ(ReadAll(report), "") << "the game must not start";
 }
 
+// A display that cannot be reached ends a Qt program at once; the box is shown by a child,
+// so the launcher still says what failed and ends with exit code 1.
+TEST_F(InstalledLauncher, aDisplayThatRefusesTheBoxStillLeavesTheLineAndExitCodeOne)
+{
+    ASSERT_TRUE(WriteFile(tree.Path("file"), ""));
+    QProcessEnvironment env = Environment("", tree.Path("file/data"));
+    env.insert("DISPLAY", ":9999"); // no server there
+    QProcess process;
+    Start(process, env, false);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().toStdString().starts_with(
+        "Sumstack cannot create the player's folder " + tree.Root()
+        + "/file/data/sumstack: Not a directory\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, LauncherFailure, ::testing::ValuesIn(FailureCases),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -354,3 +355,32 @@ TEST_F(DataFileTest, saveThroughSymbolicLinkReplacesTheLinkedFile)
 }
 
 } // namespace
+
+// A folder that takes new files but may not be listed (a drop box: write and search
+// only): the new file is renamed into place, and only the folder's flush afterwards
+// cannot be done. The new bytes are in place, so the save has succeeded and says so.
+TEST_F(DataFileTest, aFolderThatCannotBeFlushedAfterTheRenameIsNoFailure)
+{
+    const fs::path folder = dir / "dropbox";
+    fs::create_directory(folder);
+    const fs::path target = folder / "sumstack.dat";
+    WriteBytes(target, RandomRecord(11));
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(::chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    const auto writeAndSearch = fs::perms::owner_write | fs::perms::owner_exec
+        | fs::perms::group_write | fs::perms::group_exec | fs::perms::others_write
+        | fs::perms::others_exec;
+    fs::permissions(folder, writeAndSearch);
+    const auto result = RunUnprivileged([&] { return SaveMessage(target); });
+    fs::permissions(folder, fs::perms::owner_all);
+    if (!result)
+        GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*result, "saved");
+    ScoreBook reloaded;
+    ASSERT_EQ(LoadDataFile(state, reloaded, target), std::nullopt);
+    EXPECT_EQ(reloaded, DefaultScoreBook());
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "sumstack.dat" });
+}

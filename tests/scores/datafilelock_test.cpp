@@ -75,6 +75,25 @@ TEST_P(DataFileLockTest, aMissingFileIsNotFoundAndHoldsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Methods, DataFileLockTest, ::testing::Values(Method::FileLock, Method::LockFile), MethodName);
 
+// Where the file system has no locks: a lock file that a save killed half-way left behind
+// holds the next save up for the time-out only, then is taken over; it is gone once that
+// save is done.
+TEST(LockFileTest, aLockFileLeftBehindIsTakenOverAfterTheTimeOut)
+{
+    ScratchDir dir;
+    const fs::path file = dir / "sumstack.dat";
+    WriteBytes(file, { 'o', 'l', 'd' });
+    WriteBytes(dir / "sumstack.dat.lock", {});
+    const auto start = std::chrono::steady_clock::now();
+    DataFileLock lock;
+    ASSERT_EQ(lock.Acquire(file, Method::LockFile), std::nullopt);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, DataFileLock::LockFileTimeout)
+        << "the lock file of another save was ignored";
+    EXPECT_GE(lock.fd(), 0);
+    lock.Release();
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string> { "sumstack.dat" });
+}
+
 // The pid of a process that has ended.
 pid_t EndedProcess()
 {

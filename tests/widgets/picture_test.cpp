@@ -1,4 +1,5 @@
 #include "scores/window/scorepictures.h"
+#include "widgets/canvasview.h"
 #include "widgets/picture.h"
 
 #include <QImage>
@@ -99,6 +100,24 @@ TEST(PictureView, withoutAPictureTheGroundShowsThrough)
 {
     Ground ground({});
     ExpectPixels(Shot(ground.parent), Pixels(Green));
+}
+
+// A canvas view shows its kept canvas from its top-left corner, or stretched over its area.
+TEST(CanvasView, showsItsCanvasUnscaledOrStretched)
+{
+    for (const bool stretch : { false, true }) {
+        SCOPED_TRACE(stretch);
+        Ground ground({});
+        auto* view = new widgets::CanvasView(&ground.parent, QStringLiteral("Image3"));
+        view->setGeometry(10, 10, 30, 20);
+        view->ResizeCanvas(10, 10);
+        view->Canvas().FillRect(0, 0, 9, 9, Rgb { 255, 0, 0 });
+        view->SetStretch(stretch);
+        const QImage image = Shot(ground.parent);
+        ExpectPixels(image,
+            { { 10, 10, Red }, { 19, 19, Red }, { 39, 29, stretch ? Red : Green },
+                { 25, 15, stretch ? Red : Green }, { 9, 10, Green } });
+    }
 }
 
 // The high-score window's painters take the picture's size and smooth only what they ask
