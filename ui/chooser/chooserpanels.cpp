@@ -47,11 +47,7 @@ protected:
             p.fillRect(rect(), QColor(0xFF, 0xE0, 0x40, 110));
         const QColor grey(0x80, 0x80, 0x80);
         if (m_level == 1 || m_level == 20) {
-            QFont font(QStringLiteral("Small Fonts"));
-            font.setFamilies(
-                { QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed") });
-            font.setPixelSize(widgets::PixelSizeForPoints(7));
-            p.setFont(font);
+            p.setFont(widgets::NarrowFont(widgets::PixelSizeForPoints(7)));
             p.setPen(grey);
             p.drawText(rect(), Qt::AlignCenter, QString::number(m_level));
         } else if (m_level == 7 || m_level == 12) {
