@@ -127,7 +127,8 @@ namespace {
     {
         const QFontMetrics metrics(font);
         const QRect laidOut = metrics.boundingRect(room.area, room.flags, room.text);
-        if (laidOut.width() > room.area.width())
+        // A pixel of antialiased edge may fall outside, as a laid-out box rounds up.
+        if (laidOut.width() > room.area.width() + 1)
             return false;
         // Only the ink must fit in height: capitals leave the descent empty.
         const QRect ink = metrics.tightBoundingRect(room.text.simplified());
