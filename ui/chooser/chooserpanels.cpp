@@ -47,11 +47,7 @@ protected:
             p.fillRect(rect(), QColor(0xFF, 0xE0, 0x40, 110));
         const QColor grey(0x80, 0x80, 0x80);
         if (m_level == 1 || m_level == 20) {
-            QFont font(QStringLiteral("Small Fonts"));
-            font.setFamilies(
-                { QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed") });
-            font.setPixelSize(widgets::PixelSizeForPoints(7));
-            p.setFont(font);
+            p.setFont(widgets::NarrowFont(widgets::PixelSizeForPoints(7)));
             p.setPen(grey);
             p.drawText(rect(), Qt::AlignCenter, QString::number(m_level));
         } else if (m_level == 7 || m_level == 12) {
@@ -73,11 +69,7 @@ namespace {
 
     QFont Font(int points, bool bold = false)
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans") });
-        font.setPixelSize(widgets::PixelSizeForPoints(points));
-        font.setBold(bold);
-        return font;
+        return widgets::PixelFont("MS Sans Serif", widgets::PixelSizeForPoints(points), bold);
     }
 
     void SetTextColour(QWidget* widget, const QColor& colour)
