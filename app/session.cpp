@@ -19,8 +19,10 @@
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
 #include "ui/mainmenu/mainmenulayout.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 #include "widgets/programlook.h"
+#include "widgets/transient.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,12 +169,14 @@ void Session::BuildWindows()
 void Session::CreateHighScoreWindow()
 {
     m_highScoreWindow = std::make_unique<scores::HighScoreWindow>(m_state, m_book, *this);
+    widgets::KeepTransientFor(*m_highScoreWindow, *m_mainMenu);
     m_highScoreWindow->SetNoSound([this] { m_console.NoSound(); });
 }
 
 void Session::CreateLevelChooser()
 {
     m_chooser = std::make_unique<ui::LevelChooser>(m_state, *this, *m_menuSounds);
+    widgets::KeepTransientFor(*m_chooser, *m_mainMenu);
     m_chooser->SetMainMenu(m_mainMenu.get());
     m_mainMenu->SetChooser(m_chooser.get());
 }
@@ -180,6 +184,7 @@ void Session::CreateLevelChooser()
 void Session::CreatePlayWindow()
 {
     m_playWindow = std::make_unique<play::PlayWindow>(m_state, m_console, m_music);
+    widgets::KeepTransientFor(*m_playWindow, *m_mainMenu);
     engine::WellCanvas& windowCanvas = m_playWindow->EngineCanvas();
     engine::WellCanvas& canvas = m_wrapCanvas ? m_wrapCanvas(windowCanvas) : windowCanvas;
     engine::Panels& panels = m_playWindow->EnginePanels();
@@ -227,6 +232,7 @@ void Session::CreateSplash()
 std::optional<std::string> Session::CreateHiddenWindows()
 {
     m_infoWindow = std::make_unique<info::InfoWindow>(m_state);
+    widgets::KeepTransientFor(*m_infoWindow, *m_mainMenu);
     BringSplashToFront();
     m_infoWindow->hide();
     Step("TForm2 created");
@@ -254,6 +260,7 @@ std::optional<std::string> Session::CreateHiddenWindows()
 void Session::CreateStartDialog()
 {
     m_startDialog = std::make_unique<StartDialog>(m_state, *this);
+    widgets::KeepTransientFor(*m_startDialog, *m_mainMenu);
     m_startDialog->Place();
     Step("TForm3 created");
 }

@@ -1,6 +1,7 @@
 #include "widgets/textfitter.h"
 
 #include "widgets/canvasview.h"
+#include "widgets/fonts.h"
 #include "widgets/panel.h"
 
 #include <QAbstractButton>
@@ -71,8 +72,10 @@ namespace {
             const auto* above = qobject_cast<const QWidget*>(siblings[i]);
             if (!above || above->isWindow() || above->isHidden() || !Opaque(*above))
                 continue;
+            // A picture that only grazes the line's edge leaves the letters alone.
             const QRect covering = above->geometry().translated(-control.pos());
-            if (covering.intersects(area) && covering.left() > area.left())
+            if (covering.intersected(area).height() > area.height() / 3
+                && covering.left() > area.left())
                 area.setRight(covering.left() - 1);
         }
         return area;
@@ -124,7 +127,8 @@ namespace {
     {
         const QFontMetrics metrics(font);
         const QRect laidOut = metrics.boundingRect(room.area, room.flags, room.text);
-        if (laidOut.width() > room.area.width())
+        // A pixel of antialiased edge may fall outside, as a laid-out box rounds up.
+        if (laidOut.width() > room.area.width() + 1)
             return false;
         // Only the ink must fit in height: capitals leave the descent empty.
         const QRect ink = metrics.tightBoundingRect(room.text.simplified());
@@ -135,7 +139,7 @@ namespace {
 
     QFont Condensed(QFont font)
     {
-        const QString family = font.family();
+        const QString family = StandInFamily(font.family());
         if (!family.endsWith(QLatin1String(" Condensed"))
             && family.startsWith(QLatin1String("DejaVu S")))
             font.setFamilies({ family + QStringLiteral(" Condensed") });

@@ -1,8 +1,9 @@
 # The Debian package: "cpack -G DEB" in a build folder makes sumstack_<version>_amd64.deb
 # of everything the build installs, under /usr, stripped. Its dependencies are the
 # libraries the program and the launcher link (found by dpkg-shlibdeps) and what the game
-# loads by name at run time: the SoundFont of its music, the fonts of its windows, and the
-# Qt platform plugins for X11 and Wayland desktops.
+# loads by name at run time: the SoundFont of its music and the Qt platform plugins for
+# X11 and Wayland desktops. The fonts of its windows are compiled into the program; their
+# licence is installed beside the package's copyright.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sumstack)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont, fonts-dejavu-core, fonts-dejavu-extra, qt6-qpa-plugins, qt6-wayland")
+    "timgm6mb-soundfont, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic game with falling numbers")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Numbered cubes fall down a well of nine columns; three cubes
@@ -41,5 +42,7 @@ add_custom_command(OUTPUT ${SUMSTACK_CHANGELOG}
 add_custom_target(sumstack_package_changelog ALL DEPENDS ${SUMSTACK_CHANGELOG})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${SUMSTACK_CHANGELOG}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sumstack)
+install(FILES ${SUMSTACK_DEJAVU_LICENCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sumstack
+    RENAME copyright.dejavu-fonts)
 
 include(CPack)

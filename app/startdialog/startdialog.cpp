@@ -3,6 +3,7 @@
 #include "app/startdialog/dialogpictures.h"
 #include "app/startdialog/startdialoglayout.h"
 #include "app/startdialog/startdialogtexts.h"
+#include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
 #include "widgets/globe.h"
 #include "widgets/picture.h"
@@ -296,6 +297,11 @@ void StartDialog::SwitchToPartial()
 
 void StartDialog::ShowInFront()
 {
+    // Where the compositor stacks the windows (Wayland) a program can neither raise a
+    // window nor make it active; a window that appears anew comes in front of its owner
+    // and takes the keys.
+    if (isVisible() && widgets::CompositorPlacesWindows())
+        hide();
     show();
     raise();
     activateWindow();

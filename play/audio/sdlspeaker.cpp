@@ -29,8 +29,10 @@ bool SdlSpeaker::Start()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystemStarted = true;
-    if (!OpenDevice())
+    if (!OpenDevice()) {
+        StopSubsystem(); // nothing to play on: nothing of SDL's audio keeps running
         return false;
+    }
     m_restAfterSamples = m_restAfter.count() * m_sampleRate / 1000;
     m_available = true;
     m_rester = std::thread([this] { RestWhenAsked(); });
@@ -49,8 +51,7 @@ SdlSpeaker::~SdlSpeaker()
     }
     if (const uint32_t device = m_device.exchange(0))
         SDL_CloseAudioDevice(device); // stops and joins the audio thread
-    if (m_subsystemStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopSubsystem();
 }
 
 bool SdlSpeaker::OpenDevice()
@@ -155,14 +156,31 @@ void SdlSpeaker::Rest()
     SDL_CloseAudioDevice(device);
     m_device.store(0);
     m_closing = false;
+    // The whole audio subsystem rests too: some drivers keep a thread of their own while it
+    // runs (ALSA looks for new devices ten times a second).
+    StopSubsystem();
+}
+
+void SdlSpeaker::StopSubsystem()
+{
+    if (m_subsystemStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_subsystemStarted = false;
 }
 
 void SdlSpeaker::EnsureOpen()
 {
     std::lock_guard lock(m_deviceMutex);
     m_quietSamples.store(0);
-    if (m_device.load() == 0)
-        OpenDevice();
+    if (m_device.load() != 0)
+        return;
+    if (!m_subsystemStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return;
+        m_subsystemStarted = true;
+    }
+    if (!OpenDevice())
+        StopSubsystem();
 }
 
 void SdlSpeaker::Wake()

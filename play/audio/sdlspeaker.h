@@ -25,13 +25,14 @@ class ToneScheduler;
 // buffers (8 ms) after they are made, plus what the device itself buffers.
 //
 // At rest the stream stops: once nothing has sounded for restAfter (no tone, no pending
-// change, the source quiet), the device is closed, so the process makes no periodic
-// wake-ups. (Pausing is not enough: a paused SDL 2 device keeps its thread running, writing
-// silence, about 190 times a second.) The next change or Wake opens it again on the calling
-// thread; the change that woke it is kept in the queue meanwhile and is rendered whole, a
-// little later than usual if opening took longer than the latency. The stream stops and
-// starts on silence, so neither clicks. A small thread of the speaker's own closes the
-// device (a callback cannot close its own device); it sleeps until the callback asks.
+// change, the source quiet), the device is closed and SDL's audio subsystem stopped, so the
+// process makes no periodic wake-ups (a driver may keep a thread while the subsystem runs).
+// (Pausing is not enough: a paused SDL 2 device keeps its thread running, writing silence, about
+// 190 times a second.) The next change or Wake opens it again on the calling thread; the change
+// that woke it is kept in the queue meanwhile and is rendered whole, a little later than usual if
+// opening took longer than the latency. The stream stops and starts on silence, so neither clicks.
+// A small thread of the speaker's own closes the device (a callback cannot close its own device);
+// it sleeps until the callback asks.
 //
 // Nothing of SDL is started when the speaker is made: the audio subsystem starts and the
 // device opens with the first tone, Wake or IsOpen (on the game thread), so a program
@@ -93,6 +94,7 @@ private:
     void Send(const TimedChange& change);
     void RestWhenAsked();
     void Rest();
+    void StopSubsystem();
 
     ToneQueue m_queue;
     std::unique_ptr<ToneScheduler> m_scheduler;
@@ -101,7 +103,7 @@ private:
     std::atomic<StreamSource*> m_source { nullptr };
     std::chrono::milliseconds m_restAfter;
     bool m_started = false;
-    bool m_subsystemStarted = false;
+    bool m_subsystemStarted = false; // under m_deviceMutex once the rester runs
     bool m_available = false;
     int m_sampleRate = 0;
     int m_bufferSamples = 0;

@@ -35,19 +35,13 @@ namespace {
     // The window's own font: 8 points, yellow, in the stand-in sans-serif family.
     QFont WindowFont(bool bold = false)
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPixelSize(widgets::PixelSizeForPoints(8));
-        font.setBold(bold);
-        return font;
+        return widgets::PixelFont("MS Sans Serif", widgets::PixelSizeForPoints(8), bold);
     }
 
     // The condensed face, where long names and captions must fit narrow controls.
     QFont NarrowWindowFont(bool bold)
     {
-        QFont font = WindowFont(bold);
-        font.setFamilies(
-            { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("MS Sans Serif") });
-        return font;
+        return widgets::NarrowFont(widgets::PixelSizeForPoints(8), bold);
     }
 
     QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font)

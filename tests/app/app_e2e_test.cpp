@@ -213,17 +213,6 @@ TEST_F(AppFixture, normalRunSavesThePlayersDataFile)
     EXPECT_EQ(f.readAll().toHex().toStdString(), expected.toHex().toStdString());
 }
 
-// The client area's top-left corner on the screen.
-QPoint ClientOrigin(const XServer& x, const QString& window)
-{
-    const QString info = x.Tool("xwininfo", { "-id", window });
-    auto number = [&](const QString& label) {
-        const int at = info.indexOf(label);
-        return at < 0 ? -1 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
-    };
-    return { number("Absolute upper-left X:"), number("Absolute upper-left Y:") };
-}
-
 // Whether any pixel of the rectangle is not black.
 bool AnyColour(const QImage& screen, const QRect& area)
 {
@@ -244,8 +233,7 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
     const QString window = PlayFromStart(1);
     ASSERT_FALSE(window.isEmpty());
     x.Tool("xdotool", { "windowactivate", "--sync", window });
-    QThread::msleep(500);
-    const QPoint origin = ClientOrigin(x, window);
+    const QPoint origin = x.SettledClientOrigin(window);
     ASSERT_GE(origin.x(), 0);
     // The well surface of the 768 partial case lies at 211,33 of the client area, in cells
     // of 41 x 29: column 5, rows 17 to 19.
@@ -255,11 +243,17 @@ TEST_F(AppFixture, droppedCubesLandAtTheFootOfTheWell)
     ASSERT_FALSE(before.isNull());
     EXPECT_FALSE(AnyColour(before, foot)) << "the well must start empty";
 
-    for (int cube = 0; cube < 3; ++cube) {
+    // A dropped cube reaches the foot at once, one left to fall takes 16 s. The first cube
+    // may not have entered when the first key comes: the key is pressed again while none
+    // has landed.
+    QElapsedTimer clock;
+    clock.start();
+    bool landed = false;
+    while (!landed && clock.elapsed() < 10000) {
         x.Tool("xdotool", { "key", "--window", window, "Down" });
-        QThread::msleep(1500); // the next cube enters at the next fall step
+        landed = WaitUntil([&] { return AnyColour(x.Screenshot(), foot); }, 1500, 50);
     }
-    EXPECT_TRUE(AnyColour(x.Screenshot(), foot)) << "no cube landed at the foot of the well";
+    EXPECT_TRUE(landed) << "no cube landed at the foot of the well";
 
     x.Tool("xdotool", { "key", "--window", window, "x" });
     LeaveHighScores();

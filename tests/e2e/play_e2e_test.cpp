@@ -93,6 +93,20 @@ TEST_F(PlayWindowE2e, russianLayoutKeysLabelledPAndXPauseAndEnd)
     EXPECT_EQ(out, "left=0 right=0 drop=0 other=0 paused=1 exit=1 deactivated=0\n");
 }
 
+// The Latin group comes from the server's map: with a German group second, the key at
+// keycode 52 (Z on a US board) carries the German Y, which opens the instructions and so
+// pauses, besides being an other key; a US map would read Z and not pause.
+TEST_F(PlayWindowE2e, latinGroupIsReadFromTheServersKeymap)
+{
+    x.Tool("setxkbmap", { "-layout", "ru,de" });
+    ASSERT_NE(x.Tool("setxkbmap", { "-query" }).indexOf("ru,de"), -1) << "setxkbmap failed";
+    Start("600", "partial");
+    ASSERT_TRUE(x.TypeKeys(window, { "Cyrillic_ya", "Cyrillic_che" }))
+        << "the play window never became the active window";
+    const std::string out = Finish();
+    EXPECT_EQ(out, "left=0 right=0 drop=0 other=1 paused=1 exit=1 deactivated=0\n");
+}
+
 // Closing through the window manager (its close button, its menu, its close key) asks the
 // game to leave.
 TEST_F(PlayWindowE2e, closingThroughTheWindowManagerEndsTheGame)

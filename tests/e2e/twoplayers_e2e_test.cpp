@@ -1,6 +1,7 @@
 // Two players on one folder: two copies of the real program, each on an X server of its
 // own, play a game each and enter a name; whichever quits last must keep the row the
-// other one saved.
+// other one saved. The program is the form whose games are over at once with 5 points
+// (the scores probe), so each game takes moments.
 
 #include "tests/support/menupath.h"
 #include "tests/support/programfixture.h"
@@ -80,7 +81,7 @@ struct Player {
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(folder);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(t::Binary());
+        program.start(qEnvironmentVariable("SCORES_PROBE"));
         if (!program.waitForStarted())
             return Fail("the program did not start");
         const QString dialog = Shown(x, t::DialogTitle, 20000);

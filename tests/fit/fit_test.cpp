@@ -112,6 +112,7 @@ TEST(FitCheck, EveryWindowIsCheckedInEveryStateLanguageAndCase)
         { "main menu, language panel", 10 }, // and the four language buttons
         { "level chooser 1", 6 },
         { "level chooser 1, level 20", 7 },
+        { "level chooser 1, warning", 7 }, // and the warning line
         { "level chooser 1, how to play", 12 },
         { "level chooser 2, how to play", 12 },
         { "level chooser 3, how to play", 12 },
@@ -226,6 +227,10 @@ std::vector<Expected> DesignPlaces()
     add(chooser, "Panel2",
         Sized({ { { 0, 31 }, { 16, 66 }, { 8, 125 }, { 28, 136 }, { 38, 146 }, { 128, 206 } } },
             217, 297));
+    add("level chooser 1, warning", "Panel1",
+        Sized({ { { 209, 290 }, { 222, 250 }, { 232, 320 }, { 252, 320 }, { 262, 330 },
+                  { 352, 390 } } },
+            309, 25));
     add(chooser, "Edit1",
         Sized({ { { 266, 193 }, { 289, 193 }, { 332, 263 }, { 352, 263 }, { 362, 273 },
                   { 452, 333 } } },

@@ -91,6 +91,7 @@ const char* const ExpectedFiles[] = {
     "usr/share/icons/hicolor/scalable/apps/sumstack.svg",
     "usr/share/man/man6/sumstack.6.gz",
     "usr/share/doc/sumstack/copyright",
+    "usr/share/doc/sumstack/copyright.dejavu-fonts",
     "usr/share/doc/sumstack/changelog.gz",
 };
 
@@ -120,14 +121,16 @@ TEST_F(DebianPackage, controlFieldsNameTheGameAndEverythingItLoads)
     EXPECT_EQ(package->Field("Section"), "education");
     const QStringList depends = package->Field("Depends").split(", ");
     // The libraries it links (from the libraries themselves) and what it opens by name.
-    for (const char* wanted :
-        { "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6",
-            "libsdl2-2.0-0", "libfluidsynth3", "timgm6mb-soundfont", "fonts-dejavu-core",
-            "fonts-dejavu-extra", "qt6-qpa-plugins", "qt6-wayland" }) {
+    for (const char* wanted : { "libc6", "libstdc++6", "libqt6core6", "libqt6gui6",
+             "libqt6widgets6", "libqt6svg6", "libsdl2-2.0-0", "libfluidsynth3",
+             "timgm6mb-soundfont", "qt6-qpa-plugins", "qt6-wayland" }) {
         const bool found = std::any_of(depends.begin(), depends.end(),
             [&](const QString& d) { return d.section(' ', 0, 0) == wanted; });
         EXPECT_TRUE(found) << wanted << " missing from " << depends.join(", ").toStdString();
     }
+    // The fonts are compiled into the program: no font package is needed.
+    for (const QString& d : depends)
+        EXPECT_FALSE(d.startsWith(QLatin1String("fonts-"))) << d.toStdString();
 }
 
 // Without maintainer scripts, installing or removing the package touches only its own

@@ -15,6 +15,7 @@
 #include "app/session.h"
 #include "app/startdialog/startdialog.h"
 #include "tools/bench/benchsupport.h"
+#include "ui/mainmenu/mainmenu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The first paint of the main menu and of the dialog, once each shows.
+        if (m_dialog && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (!m_menuPainted && window == static_cast<QWidget*>(&m_session.Menu())) {
+                m_menuPainted = true;
+                PrintStep("main menu first paint");
+            } else if (!m_dialogPainted && window == m_dialog) {
+                m_dialogPainted = true;
+                PrintStep("dialog first paint");
+            }
+        }
         if (!m_reported && m_dialog && watched == m_dialog
             && event->type() == QEvent::WindowActivate) {
             m_reported = true;
@@ -95,6 +107,8 @@ protected:
 private:
     sumstack::app::Session& m_session;
     QObject* m_dialog = nullptr;
+    bool m_menuPainted = false;
+    bool m_dialogPainted = false;
     std::map<std::string, int> m_seen;
     bool m_reported = false;
 };

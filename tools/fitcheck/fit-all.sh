@@ -16,7 +16,8 @@ for size in 640x480 800x600 1024x768 1280x1024; do
   "height": ${size#*x}, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 JSON
     QT_QPA_PLATFORM="offscreen:configfile=$config/$size.json" QT_SCALE_FACTOR=1 \
-        XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$config} "$tool" 2>/dev/null | grep "^misfit" || true
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+        XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$config} "$tool" > "$config/report" 2>/dev/null \
+        || status=1
+    grep "^misfit" "$config/report" || true
 done
 exit $status

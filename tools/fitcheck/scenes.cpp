@@ -4,9 +4,9 @@
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
 #include "app/startuptime.h"
+#include "console/qtconsole.h"
 #include "engine/core/speaker.h"
 #include "info/infowindow.h"
-#include "console/qtconsole.h"
 #include "play/playlayout.h"
 #include "play/playwindow.h"
 #include "scores/window/highscorewindow.h"
@@ -220,6 +220,10 @@ namespace {
                     if (auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
                         edit->setText(QStringLiteral("20"));
                         m_reporter.Check(scene + QStringLiteral(", level 20"), chooser);
+                        // A refused level: the warning line.
+                        edit->setText(QStringLiteral("0"));
+                        Click(chooser, "BitBtn1");
+                        m_reporter.Check(scene + QStringLiteral(", warning"), chooser);
                         edit->clear();
                     }
                 }

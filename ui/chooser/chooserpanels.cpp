@@ -47,11 +47,7 @@ protected:
             p.fillRect(rect(), QColor(0xFF, 0xE0, 0x40, 110));
         const QColor grey(0x80, 0x80, 0x80);
         if (m_level == 1 || m_level == 20) {
-            QFont font(QStringLiteral("Small Fonts"));
-            font.setFamilies(
-                { QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed") });
-            font.setPixelSize(widgets::PixelSizeForPoints(7));
-            p.setFont(font);
+            p.setFont(widgets::NarrowFont(widgets::PixelSizeForPoints(7)));
             p.setPen(grey);
             p.drawText(rect(), Qt::AlignCenter, QString::number(m_level));
         } else if (m_level == 7 || m_level == 12) {
@@ -73,11 +69,7 @@ namespace {
 
     QFont Font(int points, bool bold = false)
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans") });
-        font.setPixelSize(widgets::PixelSizeForPoints(points));
-        font.setBold(bold);
-        return font;
+        return widgets::PixelFont("MS Sans Serif", widgets::PixelSizeForPoints(points), bold);
     }
 
     void SetTextColour(QWidget* widget, const QColor& colour)
@@ -148,9 +140,8 @@ void LevelChooser::BuildControls()
     m_panel1->SetBevel(widgets::Panel::Bevel::None);
     m_panel1->SetColour(QColor(255, 255, 221));
     m_panel1->SetFontColour(QColor(0xFF, 0, 0));
-    m_panel1->setFont(Font(9));
+    m_panel1->setFont(Font(11));
     place(m_panel1, ChooserControl::Panel1);
-    m_panel1->resize(330, 25);
     m_panel1->hide();
 
     m_bitBtn1 = MakeButton("BitBtn1", ChooserControl::BitBtn1);
@@ -175,6 +166,9 @@ void LevelChooser::BuildControls()
     // How-to-play button: the buttons are drawn over the panel.
     for (QPushButton* button : { m_bitBtn4, m_bitBtn2, m_bitBtn1 })
         button->raise();
+    // On the 480 screens the warning's place begins inside the panel's margin: the
+    // warning is drawn over it.
+    m_panel1->raise();
     setTabOrder(m_edit1, m_bitBtn1);
     setTabOrder(m_bitBtn1, m_bitBtn2);
     setTabOrder(m_bitBtn2, m_bitBtn4);

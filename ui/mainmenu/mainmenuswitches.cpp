@@ -53,11 +53,11 @@ void MainMenu::BitBtn17Click()
     HideLanguagePanel();
     if (m_state.musicOn == 0) {
         m_state.musicOn = 1;
-        m_sounds.MusicSwitchedOn();
         m_musicHintOn = true;
         if (m_state.soundEffectsOn == 1)
             Jingle(ShortJingleTones, ShortJingleMs);
         SetMusicCaption(MainMenuText::BitBtn17On);
+        m_sounds.MusicSwitchedOn(); // after the player's jingle and caption
     } else {
         m_musicHintOn = false;
         m_state.musicOn = 0;
@@ -71,10 +71,10 @@ void MainMenu::Musicon1Click()
     m_musicon1->setChecked(true);
     HideLanguagePanel();
     m_state.musicOn = 1;
-    m_sounds.MusicSwitchedOn();
     if (m_state.soundEffectsOn == 1)
         Jingle(LongJingleTones, LongJingleMs);
     SetMusicCaption(MainMenuText::BitBtn17On);
+    m_sounds.MusicSwitchedOn();
 }
 
 void MainMenu::Musicoff1Click()
