@@ -129,15 +129,32 @@ void ExpectOnScreen(const XServer& x, const QString& window, const char* name)
         << frame.height();
 }
 
-// At scale 2.67 a 1024x768 screen holds 383x287 logical pixels; the program draws at 1.6
-// instead, where the 640x480 layouts fit. No warning opens, every window lies on the
-// screen, and the start-up dialog is in front and takes the key that leaves it.
-TEST(DesktopE2e, largeScaleFitsEveryWindowOnTheScreen)
+struct ScaleCase {
+    const char* name;
+    const char* variable; // added to the program's environment, when set
+    const char* fontDpi; // Xft.dpi of the X server's resources, when set
+};
+
+class LargeScale : public ::testing::TestWithParam<ScaleCase> { };
+
+// At scale 2.67 a 1024x768 screen holds 383x287 logical pixels, at font DPI 192 (scale 2)
+// 512x384; the program draws at 1.6 instead, where the 640x480 layouts fit. No warning
+// opens, every window lies on the screen, and the start-up dialog is in front and takes
+// the key that leaves it.
+TEST_P(LargeScale, everyWindowFitsOnTheScreen)
 {
+    const ScaleCase& c = GetParam();
     Desktop desktop(QSize(1024, 768));
     XServer& x = desktop.x;
     ASSERT_TRUE(x.Running()) << x.Error().toStdString();
-    ASSERT_TRUE(desktop.Start(2, { "QT_SCALE_FACTOR=2.67" }));
+    if (c.fontDpi)
+        x.Tool("xprop",
+            { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                QString("Xft.dpi:\t%1\n").arg(c.fontDpi) });
+    QStringList variables;
+    if (c.variable)
+        variables << c.variable;
+    ASSERT_TRUE(desktop.Start(2, variables));
     const QString dialog = desktop.Shown(DialogTitle);
     ASSERT_FALSE(dialog.isEmpty());
     EXPECT_TRUE(WaitForActive(x, dialog)) << "the dialog is not in front";
@@ -157,5 +174,10 @@ TEST(DesktopE2e, largeScaleFitsEveryWindowOnTheScreen)
     ASSERT_FALSE(play.isEmpty());
     ExpectOnScreen(x, play, "the play window");
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LargeScale,
+    ::testing::Values(ScaleCase { "ScaleFactor267", "QT_SCALE_FACTOR=2.67", nullptr },
+        ScaleCase { "FontDpi192", nullptr, "192" }),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
 
 } // namespace
