@@ -1,6 +1,7 @@
 #include "info/infowindow.h"
 
 #include "info/infopictures.h"
+#include "widgets/buttonkeys.h"
 #include "widgets/canvasview.h"
 #include "widgets/desktoparea.h"
 #include "widgets/fonts.h"
@@ -410,6 +411,9 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
         Hide();
         return true;
     }
+    if (event->type() == QEvent::KeyPress
+        && widgets::PressFocusedButton(*this, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && !m_building)
         for (int i = 0; i < 5; ++i)
             if (watched == m_bar[i] && BarPages[i] != m_page)

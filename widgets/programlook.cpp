@@ -34,6 +34,18 @@ namespace {
     constexpr int TitleBarExtra = 150;
     const char* const Widened = "sumstackWidened";
 
+    // The mark of the control that has the keyboard focus: a dotted navy rectangle, crisp
+    // on whole pixels.
+    void DrawFocusMark(QPainter& painter, const QRect& rect)
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Navy, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        painter.restore();
+    }
+
     void DrawButtonPanel(const QStyleOption& option, QPainter& painter, bool isDefault)
     {
         const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
@@ -63,6 +75,8 @@ namespace {
         painter.setPen(QPen(dark, 1.2));
         painter.drawLine(inner.topRight(), inner.bottomRight());
         painter.drawLine(inner.bottomRight(), inner.bottomLeft());
+        if (option.state & QStyle::State_HasFocus)
+            DrawFocusMark(painter, option.rect.adjusted(3, 3, -4, -4));
         painter.restore();
     }
 
@@ -136,12 +150,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     if (element == PE_FrameFocusRect) {
-        painter->save();
-        QPen pen(Navy, 1, Qt::DotLine);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        DrawFocusMark(*painter, option->rect.adjusted(0, 0, -1, -1));
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

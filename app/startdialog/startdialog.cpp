@@ -170,8 +170,10 @@ bool StartDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt with a letter presses a button by its accelerator; it types nothing.
-        if (!key->text().isEmpty() && !(key->modifiers() & Qt::AltModifier)) {
+        // Alt with a letter presses a button by its accelerator; it types nothing. Tab and
+        // Shift+Tab move the focus between the buttons, as in every dialog.
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!key->text().isEmpty() && !navigation && !(key->modifiers() & Qt::AltModifier)) {
             FormKeyPress(key->text());
             return true;
         }

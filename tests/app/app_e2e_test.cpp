@@ -16,21 +16,27 @@ namespace {
 using namespace sumstack::testing;
 
 struct AppFixture : ProgramFixture {
-    // The game over, the high-score window opens; Enter leaves it for the main menu. A
+    // The game over, the high-score window opens; Escape leaves it for the main menu. A
     // game that made the list asks first whether to leave without a name; Enter answers
-    // Yes.
+    // Yes. (Escape, not Enter: a key that reaches the main menu while the window manager
+    // still hands the focus over must not press the main menu's focused button.)
     void LeaveHighScores()
     {
         const QString scores = WaitForShown("Sumstack 3.1 High Scores");
         ASSERT_FALSE(scores.isEmpty()) << "no high-score window appeared";
         x.Tool("xdotool", { "windowactivate", "--sync", scores });
         ASSERT_TRUE(WaitForActive(scores));
-        x.Tool("xdotool", { "key", "--window", scores, "Return" });
+        x.Tool("xdotool", { "key", "--window", scores, "Escape" });
         for (int answer = 0; answer < 3; ++answer) {
             QThread::msleep(700);
             if (WaitForShown("Sumstack 3.1 High Scores", 0).isEmpty())
                 return;
-            x.Tool("xdotool", { "key", "--window", ActiveWindow(), "Return" });
+            // Only to the window or its question: Enter on the main menu would press its
+            // focused button.
+            const QString active = ActiveWindow();
+            if (active == WaitForShown(t::MainMenuTitle, 0))
+                return;
+            x.Tool("xdotool", { "key", "--window", active, "Return" });
         }
     }
 

@@ -2,6 +2,7 @@
 // four languages and states, the sound and screen switches, and the ways it closes.
 #include "app/startdialog/startdialog.h"
 #include "tests/app/recordinghost.h"
+#include "tests/support/focusmark.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -264,6 +265,38 @@ TEST_F(DialogFixture, typedCharactersCloseButArrowsAndShiftDoNot)
         EXPECT_EQ(
             host.calls, (std::vector<std::string> { "LayOutScoresWindow", "LayOutPlayWindow" }));
     }
+}
+
+// Tab and Shift+Tab move the focus round the three buttons, Proceed first; they are no
+// typed characters, so the dialog stays open. Each button shows the focus mark.
+TEST_F(DialogFixture, tabAndShiftTabMoveTheFocusAndLeaveTheDialogOpen)
+{
+    Open(Language::English, ScreenMode::Partial);
+    sumstack::testing::ActivateWindowOf(dialog.get());
+    QPushButton* const proceed = dialog->BitBtn2();
+    QPushButton* const sound = dialog->BitBtn1();
+    QPushButton* const screen = dialog->BitBtn3();
+    ASSERT_EQ(QApplication::focusWidget(), proceed) << "Proceed has the focus at the start";
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPushButton* focused;
+    };
+    const Step steps[] = {
+        { Qt::Key_Tab, Qt::NoModifier, sound }, { Qt::Key_Tab, Qt::NoModifier, screen },
+        { Qt::Key_Tab, Qt::NoModifier, proceed }, { Qt::Key_Backtab, Qt::ShiftModifier, screen },
+        { Qt::Key_Backtab, Qt::ShiftModifier, sound },
+        { Qt::Key_Tab, Qt::ShiftModifier, proceed }, // Shift+Tab as some keyboards send it
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.focused) << Str(step.focused->objectName());
+        EXPECT_FALSE(dialog->Closed());
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    for (QPushButton* button : { proceed, sound, screen })
+        EXPECT_TRUE(sumstack::testing::ShowsFocusMark(button, button == proceed ? sound : proceed))
+            << Str(button->objectName());
 }
 
 // Alt and a letter is a button's accelerator, not a typed character (the journey under

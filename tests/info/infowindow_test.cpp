@@ -2,6 +2,7 @@
 // focus paging, the pictures and headings of each page, the layout cases and the three
 // ways to close it.
 #include "info/infowindow.h"
+#include "tests/support/focusmark.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -378,6 +379,54 @@ TEST_F(InfoFixture, tabFromAboutShowsTheGameInstructions)
     EXPECT_EQ(Line(1), EnglishGameInstructions.at(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window->CurrentPage(), InfoPage::RulesAddSub);
+}
+
+// The bar's tab order is About, Game Instructions, Rules + -, Rules x :, Disclaimer and
+// Back, round again to About; each page button builds its page as the focus reaches it,
+// and every button of the bar shows the focus mark.
+TEST_F(InfoFixture, tabGoesAlongTheBarAndEveryButtonShowsTheFocusMark)
+{
+    Open(Language::English);
+    sumstack::testing::ActivateWindowOf(window.get());
+    ASSERT_EQ(QApplication::focusWidget(), window->Button(BarButton::BitBtn3));
+    struct Step {
+        BarButton focused;
+        InfoPage page;
+    };
+    const Step steps[] = {
+        { BarButton::BitBtn2, InfoPage::GameInstructions },
+        { BarButton::BitBtn6, InfoPage::RulesAddSub },
+        { BarButton::BitBtn7, InfoPage::RulesMulDiv },
+        { BarButton::BitBtn8, InfoPage::Disclaimer },
+        { BarButton::BitBtn1, InfoPage::Disclaimer }, // Back builds no page
+        { BarButton::BitBtn3, InfoPage::About },
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window->Button(step.focused)) << int(step.focused);
+        EXPECT_EQ(window->CurrentPage(), step.page) << int(step.focused);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->Button(BarButton::BitBtn1));
+    for (int i = 0; i < BarButtonCount; ++i) {
+        QPushButton* elsewhere = window->Button(i == 0 ? BarButton::BitBtn2 : BarButton::BitBtn3);
+        EXPECT_TRUE(sumstack::testing::ShowsFocusMark(window->Button(BarButton(i)), elsewhere))
+            << i;
+    }
+}
+
+// Enter on the focused Back button closes the window; on a page button it keeps the page.
+TEST_F(InfoFixture, enterPressesTheFocusedBarButton)
+{
+    Open(Language::English);
+    sumstack::testing::ActivateWindowOf(window.get());
+    window->Button(BarButton::BitBtn7)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Button(BarButton::BitBtn7), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->CurrentPage(), InfoPage::RulesMulDiv);
+    window->Button(BarButton::BitBtn1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Button(BarButton::BitBtn1), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(InfoFixture, escapeBackAndTheSmallXCloseTheWindow)

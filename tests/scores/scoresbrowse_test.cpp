@@ -3,6 +3,7 @@
 
 #include "scores/window/scorepictures.h"
 #include "tests/scores/scoreswindowfixture.h"
+#include "tests/support/focusmark.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,6 +70,34 @@ TEST_F(Browse, buttonsSwitchTablesAndOperationFollows)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(book.scoreTables, DefaultScoreBook().scoreTables);
+}
+
+// Browsing, Tab goes from Ok along the four operation buttons and back to Ok (the small X
+// is no tab stop); each shows the focus mark, and Enter on a focused operation button
+// shows that table and leaves the window open, while Enter on Ok leaves.
+TEST_F(Browse, tabOrderFocusMarkAndEnterOnTheFocusedButton)
+{
+    state.operation = Operation::Adding;
+    state.highScoreSingleTable = 0;
+    Open();
+    Button("BitBtn1")->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> order { "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn6", "BitBtn1" };
+    for (const std::string& name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+    for (const char* name : { "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn6" }) {
+        QWidget* elsewhere = Button(std::string(name) == "BitBtn1" ? "BitBtn2" : "BitBtn1");
+        EXPECT_TRUE(sumstack::testing::ShowsFocusMark(Button(name), elsewhere)) << name;
+    }
+    Button("BitBtn5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("BitBtn5"), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state.operation, Operation::Multiplying);
+    Button("BitBtn1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("BitBtn1"), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
 }
 
 // The score labels' left edges move with the digits: 1200, 150 and 7 in one column at

@@ -4,6 +4,7 @@
 
 #include "ui/chooser/choosertexts.h"
 #include "ui/chooser/levelparser.h"
+#include "widgets/buttonkeys.h"
 #include "widgets/desktoparea.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
@@ -80,6 +81,9 @@ void LevelChooser::changeEvent(QEvent* event)
 
 void LevelChooser::keyPressEvent(QKeyEvent* event)
 {
+    // Enter on a focused Cancel or "How to play?" presses that button, not Ok.
+    if (widgets::PressFocusedButton(*this, *event))
+        return;
     switch (event->key()) {
     case Qt::Key_Escape:
         BitBtn2Click();

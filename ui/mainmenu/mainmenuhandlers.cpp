@@ -4,6 +4,7 @@
 
 #include "layout/shades.h"
 #include "ui/mainmenu/mainmenulayout.h"
+#include "widgets/buttonkeys.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
 
@@ -60,7 +61,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsOwnMenu(watched) && ChooseByPlace(watched, *key))
             return true;
-        if (widget && widget->window() == this && !key->text().isEmpty()
+        if (!widget || widget->window() != this)
+            break;
+        // Enter on a focused button presses it, and Tab moves the focus: neither is a
+        // typed character.
+        if (widgets::PressFocusedButton(*this, *key))
+            return true;
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!key->text().isEmpty() && !navigation
             && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
             FormKeyPress();
         break;
