@@ -220,10 +220,11 @@ void Session::CreateSplash()
     m_splash->Prepare();
     m_splash->show();
     // The other windows are built only once the splash is on the screen: the window
-    // system takes a moment to map it, and a paint before that would be lost.
+    // system takes a moment to map it, and a paint before that would be lost. Looked at
+    // every millisecond, so the start goes on as soon as it is there.
     const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
     while (!m_splash->Exposed() && static_cast<int32_t>(m_device.TickCount() - deadline) < 0)
-        m_console.PumpDelay(5);
+        m_console.PumpDelay(1);
     m_splash->repaint();
     m_console.PumpDelay(1);
     Step("splash shown");

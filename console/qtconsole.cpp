@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace sumstack {
@@ -18,6 +19,15 @@ QtConsole::QtConsole(engine::Speaker& speaker)
 }
 
 uint32_t QtConsole::TickCount() { return audio::SteadyTick(audio::SteadyNow()); }
+
+uint32_t QtConsole::WorkMicroseconds()
+{
+    timespec t {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return TickCount() * 1000u;
+    return static_cast<uint32_t>(
+        static_cast<uint64_t>(t.tv_sec) * 1'000'000u + static_cast<uint64_t>(t.tv_nsec) / 1000u);
+}
 
 engine::TimeOfDay QtConsole::LocalTime()
 {

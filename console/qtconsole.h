@@ -16,6 +16,8 @@ public:
     explicit QtConsole(engine::Speaker& speaker);
 
     uint32_t TickCount() override;
+    // The game thread's own processor time.
+    uint32_t WorkMicroseconds() override;
     engine::TimeOfDay LocalTime() override;
     void ProcessMessages() override;
     void WaitForMessages(uint32_t deadline) override;

@@ -62,15 +62,20 @@ void Console::PumpDelay(uint32_t ms)
 uint32_t Console::EffectTick()
 {
     const uint32_t now = m_device.TickCount();
+    const uint32_t work = m_device.WorkMicroseconds();
     // The effect's time moves on by its delays and by the work done between them, not by
-    // how late the sleeps woke.
+    // how late the sleeps woke nor by the time a busy machine gave the processor to others.
     if (m_inEffect && m_wokeAt - m_effectTick < EffectCatchUp) {
-        m_effectTick += now - m_wokeAt;
+        m_workCarry += work - m_workAt;
+        m_effectTick += m_workCarry / 1000;
+        m_workCarry %= 1000;
     } else {
         m_effectTick = now;
         m_inEffect = true;
+        m_workCarry = 0;
     }
     m_wokeAt = now;
+    m_workAt = work;
     return m_effectTick;
 }
 
@@ -81,6 +86,7 @@ void Console::BusyDelay(uint32_t ms)
     m_effectTick = EffectTick() + ms;
     m_device.SleepUntil(m_effectTick);
     m_wokeAt = m_device.TickCount();
+    m_workAt = m_device.WorkMicroseconds();
 }
 
 void Console::ProcessMessages()

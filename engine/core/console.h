@@ -68,6 +68,8 @@ private:
     bool m_inEffect = false;
     uint32_t m_effectTick = 0;
     uint32_t m_wokeAt = 0; // the tick count when the effect last looked at the clock
+    uint32_t m_workAt = 0; // the work clock then
+    uint32_t m_workCarry = 0; // work not yet counted in whole milliseconds, in microseconds
 };
 
 // Hundredths of a second since the start of the reading's hour.

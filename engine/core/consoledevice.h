@@ -36,6 +36,11 @@ public:
 
     // A steady millisecond tick count.
     virtual uint32_t TickCount() = 0;
+
+    // The time the game thread has spent working, in microseconds (wrapping round): the
+    // time it ran, not the time other programs held the processor meanwhile. Where the
+    // platform cannot tell the two apart, the tick count stands in for it.
+    virtual uint32_t WorkMicroseconds() { return TickCount() * 1000u; }
     virtual TimeOfDay LocalTime() = 0;
 
     // Handles every pending window message and returns; never runs idle processing.

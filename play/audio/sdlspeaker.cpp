@@ -89,6 +89,8 @@ bool SdlSpeaker::OpenDevice()
 
 int64_t SdlSpeaker::LatencySamples() const { return m_scheduler ? m_scheduler->Latency() : 0; }
 
+int SdlSpeaker::LateChanges() const { return m_scheduler ? m_scheduler->LateChanges() : 0; }
+
 void SdlSpeaker::Fill(void* self, uint8_t* stream, int length)
 {
     static_cast<SdlSpeaker*>(self)->Render(

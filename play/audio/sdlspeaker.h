@@ -80,6 +80,9 @@ public:
     int SampleRate() const { return m_sampleRate; }
     int BufferSamples() const { return m_bufferSamples; }
     int64_t LatencySamples() const;
+    // How many changes reached the callback after their sample had been rendered (the game
+    // thread or the machine was late), so sounded later than stamped.
+    int LateChanges() const;
     // Samples the device has taken so far.
     int64_t RenderedSamples() const { return m_rendered.load(std::memory_order_relaxed); }
 

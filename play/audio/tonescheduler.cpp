@@ -48,6 +48,7 @@ void ToneScheduler::Render(std::span<float> out, int64_t now)
         if (at < cursor) {
             m_anchorSample += cursor - at;
             at = cursor;
+            m_lateChanges.fetch_add(1, std::memory_order_relaxed);
         }
         if (at >= end)
             break;

@@ -3,6 +3,7 @@
 #include "play/audio/tonegenerator.h"
 #include "play/audio/tonequeue.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -45,6 +46,8 @@ public:
     // Samples rendered so far: the position of the next buffer's first sample.
     int64_t Position() const { return m_position; }
     int64_t Latency() const { return m_latency; }
+    // How many changes came after their sample had been rendered (read from any thread).
+    int LateChanges() const { return m_lateChanges.load(std::memory_order_relaxed); }
     const ToneGenerator& Generator() const { return m_generator; }
 
 private:
@@ -59,6 +62,7 @@ private:
     int64_t m_anchorTime = 0;
     int64_t m_anchorSample = 0;
     int64_t m_lastStamp = 0;
+    std::atomic<int> m_lateChanges { 0 };
 };
 
 } // namespace sumstack::audio

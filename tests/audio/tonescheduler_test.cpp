@@ -196,3 +196,24 @@ TEST(SamplesIn, roundsDownOnBothSidesOfZero)
     EXPECT_EQ(SamplesIn(-1, Rate), -1);
     EXPECT_EQ(SamplesIn(20'833, Rate), 0); // just under a sample
 }
+
+// Fails when a change whose sample was already rendered goes uncounted, or when one that
+// came in time is counted: the count tells a late game thread from a scheduling fault.
+TEST(LateChanges, onlyChangesPastTheirSampleCount)
+{
+    ToneQueue queue;
+    const int64_t latency = 384;
+    ToneScheduler scheduler(queue, Rate, latency);
+    std::vector<float> buffer(256);
+    const int64_t start = 5'000'000'000;
+    scheduler.Render(buffer, start); // anchors at start; samples 0 to 255
+    // Sample 384 + 48 = 432: not rendered yet.
+    ASSERT_TRUE(queue.TryPush({ start + MsNs, DivisorFor(1000) }));
+    scheduler.Render(buffer, start + 5 * MsNs); // samples 256 to 511
+    EXPECT_EQ(scheduler.LateChanges(), 0);
+    // Stamped 2 ms after start, so due at sample 480, but only handed over now.
+    scheduler.Render(buffer, start + 10 * MsNs); // samples 512 to 767
+    ASSERT_TRUE(queue.TryPush({ start + 2 * MsNs, DivisorFor(1100) }));
+    scheduler.Render(buffer, start + 15 * MsNs);
+    EXPECT_EQ(scheduler.LateChanges(), 1);
+}

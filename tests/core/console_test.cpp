@@ -159,6 +159,36 @@ TEST(EffectSteps, chainedBusyDelaysKeepTheirDeadlinesDespiteLateSleeps)
     EXPECT_EQ(device.speaker.stamps[12].tick, now + 30);
 }
 
+// A busy machine: the game thread loses the processor for 3 ms between a tone and its delay,
+// and works 400 us there.
+struct PreemptedSleeper : LateSleeper {
+    uint32_t WorkMicroseconds() override { return work; }
+    uint32_t work = 0;
+};
+
+// Fails when the time other programs held the processor counts as the effect's work (each
+// step would be 3 ms late), or when work under a millisecond is dropped instead of carried.
+TEST(EffectSteps, timeTheThreadDidNotRunIsNotWork)
+{
+    AppState state;
+    state.soundEffectsOn = 1;
+    PreemptedSleeper device;
+    Console console(state, device);
+    device.SleepUntil(1000);
+    for (uint16_t hz = 1000; hz < 2000; hz += 100) {
+        console.Tone(hz);
+        device.VirtualConsole::SleepUntil(device.TickCount() + 3);
+        device.work += 400;
+        console.BusyDelay(1);
+    }
+    console.NoSound();
+    // Ten delays of 1 ms and 4 ms of work, counted in whole milliseconds as it accrues.
+    const std::vector<LateSleeper::Stamped> expected { { 1001, 1193 }, { 1002, 1084 },
+        { 1003, 994 }, { 1005, 917 }, { 1006, 852 }, { 1008, 795 }, { 1009, 745 }, { 1010, 701 },
+        { 1012, 662 }, { 1013, 627 }, { 1015, 0 } };
+    EXPECT_EQ(device.speaker.stamps, expected);
+}
+
 TEST_F(ConsoleFixture, soundProgramsTheTimerDivisor)
 {
     console.Sound(18); // ignored
