@@ -9,6 +9,7 @@
 #include "engine/game/game.h"
 #include "engine/render/wellrenderer.h"
 #include "info/infowindow.h"
+#include "play/audio/canberrabell.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/music/fluidmusic.h"
 #include "play/playlayout.h"
@@ -92,7 +93,8 @@ constexpr uint32_t SplashMapWaitMs = 1000;
 
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
-    QtConsole console { speaker };
+    audio::CanberraBell bell;
+    QtConsole console { speaker, &bell };
     std::unique_ptr<music::FluidMusic> music = music::MakeBackgroundMusic(&speaker);
 };
 

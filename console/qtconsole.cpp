@@ -11,8 +11,9 @@
 
 namespace sumstack {
 
-QtConsole::QtConsole(engine::Speaker& speaker)
+QtConsole::QtConsole(engine::Speaker& speaker, engine::DesktopBell* bell)
     : m_speaker(speaker)
+    , m_bell(bell ? *bell : m_noBell)
 {
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
@@ -61,6 +62,6 @@ void QtConsole::SleepUntil(uint32_t deadline)
         std::chrono::steady_clock::time_point(std::chrono::nanoseconds(until)));
 }
 
-void QtConsole::SystemBeep() { QApplication::beep(); }
+void QtConsole::SystemBeep() { engine::DefaultBeep(m_bell, m_speaker, TickCount()); }
 
 } // namespace sumstack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bell.h"
 #include "engine/core/consoledevice.h"
 
 #include <QObject>
@@ -10,10 +11,11 @@ namespace sumstack {
 // The console on the real machine: Qt's event processing, the steady clock's milliseconds as
 // the tick count (the clock the SDL speaker stamps tones with) and the local time of day. Waiting
 // sleeps in the event loop until a window message or a precise timer armed at the deadline wakes
-// it.
+// it. The system beep is the desktop's bell, or the speaker's stand-in tone where the
+// desktop plays none (no bell given: always the tone).
 class QtConsole : public engine::ConsoleDevice {
 public:
-    explicit QtConsole(engine::Speaker& speaker);
+    explicit QtConsole(engine::Speaker& speaker, engine::DesktopBell* bell = nullptr);
 
     uint32_t TickCount() override;
     // The game thread's own processor time.
@@ -27,6 +29,8 @@ public:
 
 private:
     engine::Speaker& m_speaker;
+    engine::NullDesktopBell m_noBell;
+    engine::DesktopBell& m_bell;
     QTimer m_wakeUp;
 };
 

@@ -46,6 +46,8 @@ playPackages=(
     qt6-svg-dev
     libgl-dev
     libsdl2-dev
+    # The desktop's bell sound for the default beep (its sound theme's "bell" event).
+    libcanberra-dev
     libfluidsynth-dev
     timgm6mb-soundfont
     fonts-dejavu-core

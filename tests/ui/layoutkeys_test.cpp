@@ -114,9 +114,11 @@ TEST_P(BarLetterTest, keyOpensTheMenuOfItsLatinLetter)
     Press(menu->menuBar(), c.scanCode, c.key, QString::fromUtf16(c.text));
     QApplication::processEvents();
     EXPECT_TRUE(Menu(c.opens)->isVisible());
-    for (const char* name : { "Game1", "Sound1", "Color1", "Language1", "HighScores1", "Info1" })
-        if (std::string_view(name) != c.opens)
+    for (const char* name : { "Game1", "Sound1", "Color1", "Language1", "HighScores1", "Info1" }) {
+        if (std::string_view(name) != c.opens) {
             EXPECT_FALSE(Menu(name)->isVisible()) << name;
+        }
+    }
     Menu(c.opens)->close();
 }
 
