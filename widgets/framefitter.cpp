@@ -13,10 +13,27 @@ FrameFitter::FrameFitter(QWidget& window)
     : m_window(window)
 {
     m_window.installEventFilter(this);
+    m_look.setSingleShot(true);
+    connect(&m_look, &QTimer::timeout, this, [this] {
+        if (!m_wanted)
+            return;
+        if (Margins() != m_fitted)
+            Refit();
+        const bool known = !Margins().isNull() && Margins() == m_fitted;
+        if (!known && ++m_looks < 4)
+            m_look.start(100 << m_looks); // 200, 400, 800 ms
+    });
 }
 
 bool FrameFitter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window manager may frame a shown window after its first paint without any event
+    // to tell; while the frame is not known, the fitter looks again a few times.
+    if (watched == &m_window && event->type() == QEvent::Show && m_wanted
+        && (Margins().isNull() || Margins() != m_fitted)) {
+        m_looks = 0;
+        m_look.start(100);
+    }
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

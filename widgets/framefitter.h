@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -17,8 +18,9 @@ namespace sumstack::widgets {
 // has, Refit makes the client area smaller so that the frame has the asked size. The
 // fitter watches the window itself: a window manager may frame a window without moving or
 // resizing its client area (a window shown again with a border it did not have), and the
-// first paint after that is the first moment the frame is known. Windows that never ask
-// for sizes of their own use only Place, Clear and Refit.
+// first paint after that is the first moment the frame is known, or a moment later: while
+// a shown window's frame is not known the fitter looks again, four times in 1.5 seconds. Windows
+// that never ask for sizes of their own use only Place, Clear and Refit.
 class FrameFitter : public QObject {
 public:
     explicit FrameFitter(QWidget& window);
@@ -53,6 +55,8 @@ private:
     QSize m_requested;
     bool m_maximised = false;
     bool m_refitQueued = false;
+    QTimer m_look;
+    int m_looks = 0;
 };
 
 } // namespace sumstack::widgets
