@@ -37,16 +37,7 @@ struct Desktop {
     // and the environment's variables added.
     bool Start(char mode, const QStringList& variables = {})
     {
-        QByteArray data = DefaultDataFile();
-        if (!folder.isValid() || data.size() != 2231)
-            return false;
-        data[1] = mode;
-        QFile file(folder.filePath("sumstack.dat"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-            return false;
-        file.close();
-        if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
-                folder.filePath("Sumstack.mid")))
+        if (!folder.isValid() || !LayOutRunFolder(folder.path(), 0, mode))
             return false;
         QProcessEnvironment env = x.Environment();
         env.insert("SDL_AUDIODRIVER", "dummy");

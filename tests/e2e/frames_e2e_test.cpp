@@ -51,17 +51,7 @@ struct FramedProgram {
 
     bool Start(int screenMode)
     {
-        QByteArray bytes = DefaultDataFile();
-        if (bytes.size() != 2231)
-            return false;
-        bytes[0] = 1;
-        bytes[1] = char(screenMode);
-        QFile f(folder.filePath("sumstack.dat"));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return false;
-        f.close();
-        if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
-                folder.filePath("Sumstack.mid")))
+        if (!LayOutRunFolder(folder.path(), 1, char(screenMode)))
             return false;
         program.start(Binary());
         return program.waitForStarted();

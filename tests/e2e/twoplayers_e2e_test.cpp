@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,21 +52,6 @@ QStringList AddingNames(const QByteArray& file)
     return names;
 }
 
-QString Shown(const t::XServer& x, const QString& name, int timeoutMs)
-{
-    const QString pattern = "^" + QRegularExpression::escape(name) + "$";
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QString ids
-            = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern }).trimmed();
-        if (!ids.isEmpty())
-            return ids.section('\n', 0, 0);
-        QThread::msleep(50);
-    } while (clock.elapsed() < timeoutMs);
-    return {};
-}
-
 // One player: the program on a display of its own, in the shared folder.
 struct Player {
     t::XServer x { true, false };
@@ -84,7 +68,7 @@ struct Player {
         program.start(qEnvironmentVariable("SCORES_PROBE"));
         if (!program.waitForStarted())
             return Fail("the program did not start");
-        const QString dialog = Shown(x, t::DialogTitle, 20000);
+        const QString dialog = t::WaitForShownOn(x, t::DialogTitle, 20000);
         if (dialog.isEmpty() || !x.Activate(dialog))
             return Fail("no active start-up dialog");
         x.Tool("xdotool", { "key", "Return" });
@@ -101,7 +85,7 @@ struct Player {
             // Leaving with an empty name asks first, but only while a new row waits for
             // its name: the question tells that this game made the list.
             x.Tool("xdotool", { "key", "Return" });
-            const QString question = Shown(x, QuestionTitle, 3000);
+            const QString question = t::WaitForShownOn(x, QuestionTitle, 3000);
             if (question.isEmpty())
                 continue; // no points this game: the window has gone, play again
             if (!x.Activate(question))
@@ -111,7 +95,7 @@ struct Player {
                 return Fail("the editor did not come back after Cancel");
             x.Tool("xdotool", { "type", "--delay", "80", name });
             x.Tool("xdotool", { "key", "Return" });
-            const QString menu = Shown(x, t::MainMenuTitle, 20000);
+            const QString menu = t::WaitForShownOn(x, t::MainMenuTitle, 20000);
             if (menu.isEmpty() || !t::WaitForActive(x, menu))
                 return Fail("no main menu after the name");
             return true;
@@ -127,7 +111,7 @@ struct Player {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 120000 && program.state() == QProcess::Running) {
-            const QString scores = Shown(x, ScoresTitle, 400);
+            const QString scores = t::WaitForShownOn(x, ScoresTitle, 400);
             if (!scores.isEmpty())
                 return x.Activate(scores) ? scores : (Fail("scores not active"), QString());
             if (x.ActiveWindow() == play)
@@ -138,7 +122,7 @@ struct Player {
 
     bool Quit()
     {
-        const QString menu = Shown(x, t::MainMenuTitle, 20000);
+        const QString menu = t::WaitForShownOn(x, t::MainMenuTitle, 20000);
         if (menu.isEmpty() || !x.RequestClose(menu))
             return Fail("the main menu could not be closed");
         if (!program.waitForFinished(20000))

@@ -33,6 +33,42 @@ inline QByteArray DefaultDataFile()
     return ReadFile(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
 }
 
+// The first window named exactly `name` once one is shown on the display; its id, or an
+// empty string when none shows within the time.
+inline QString WaitForShownOn(const XServer& x, const QString& name, int timeoutMs)
+{
+    const QString pattern = "^" + QRegularExpression::escape(name) + "$";
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString ids
+            = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern }).trimmed();
+        if (!ids.isEmpty())
+            return ids.section('\n', 0, 0);
+        QThread::msleep(50);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+// Lays out a run folder for the program: the default data file with its language and
+// screen mode bytes set (0 keeps the default's), and the build's music beside it.
+inline bool LayOutRunFolder(const QString& folder, char language, char screenMode)
+{
+    QByteArray bytes = DefaultDataFile();
+    if (bytes.size() != 2231)
+        return false;
+    if (language)
+        bytes[0] = language;
+    if (screenMode)
+        bytes[1] = screenMode;
+    QFile f(folder + "/sumstack.dat");
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return QFile::copy(
+        qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid", folder + "/Sumstack.mid");
+}
+
 inline const QString DialogTitle = QStringLiteral("    Sumstack v. 3.12");
 
 // Counts the times a file in a folder is written: renamed into place (the safe way of
@@ -114,17 +150,7 @@ template <class Base = ::testing::Test> struct ProgramFixtureOf : Base {
     // names); its id, or an empty string.
     QString WaitForShown(const QString& name, int timeoutMs = 20000) const
     {
-        const QString pattern = "^" + QRegularExpression::escape(name) + "$";
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            const QString ids
-                = x.Tool("xdotool", { "search", "--onlyvisible", "--name", pattern }).trimmed();
-            if (!ids.isEmpty())
-                return ids.section('\n', 0, 0);
-            QThread::msleep(50);
-        } while (clock.elapsed() < timeoutMs);
-        return {};
+        return WaitForShownOn(x, name, timeoutMs);
     }
 
     // The window the window manager holds active, as xdotool names windows.

@@ -3,6 +3,7 @@
 // through the level chooser into a game and back.
 
 #include "tests/support/menupath.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/xserver.h"
 
 #include <QElapsedTimer>
@@ -17,12 +18,6 @@ namespace t = sumstack::testing;
 using t::XServer;
 
 namespace {
-
-QByteArray DefaultDataFile()
-{
-    QFile f(qEnvironmentVariable("SUMSTACK_DEFAULT_DATAFILE"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int Field(const QString& text, const QString& label)
 {
@@ -59,18 +54,7 @@ struct MenuProgram {
     // The default data file with the language and screen-mode bytes set.
     bool Start(const QString& binary, int language, int screenMode)
     {
-        QByteArray bytes = DefaultDataFile();
-        if (bytes.size() != 2231)
-            return false;
-        bytes[0] = char(language);
-        bytes[1] = char(screenMode);
-        QFile f(folder.filePath("sumstack.dat"));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return false;
-        f.close();
-        // The program opens its music as it starts and stops without it.
-        if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
-                folder.filePath("Sumstack.mid")))
+        if (!t::LayOutRunFolder(folder.path(), char(language), char(screenMode)))
             return false;
         program.start(binary);
         return program.waitForStarted() && PassStartDialog();
