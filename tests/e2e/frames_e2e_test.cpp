@@ -77,13 +77,15 @@ struct FramedProgram {
     // Alt and a button's letter in the main menu, until the window of that title is shown.
     QString OpenFromMainMenu(const QString& menu, const QString& key, const QString& title)
     {
+        // The key is sent again only while no window came: once the window shows, a second
+        // key would reach that window instead of the menu.
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (!Activate(x, menu))
                 return {};
             Keys(x, { key });
-            const QString window = x.WaitForWindow(title, 4000);
-            if (!window.isEmpty() && WaitForActive(x, window))
-                return window;
+            const QString window = x.WaitForWindow(title, 8000);
+            if (!window.isEmpty())
+                return WaitForActive(x, window, 20000) ? window : QString();
         }
         return {};
     }
