@@ -72,6 +72,21 @@ const HighScoreEntry& HighScoreTable::at(int row) const
     return rows[static_cast<std::size_t>(row - 1)];
 }
 
+int InsertionRow(const HighScoreTable& table, int score)
+{
+    for (int row = 1; row <= HighScoreRows; ++row)
+        if (score > int { table.at(row).score })
+            return row;
+    return 0;
+}
+
+void InsertAt(HighScoreTable& table, int row, const HighScoreEntry& entry)
+{
+    for (int below = HighScoreRows; below > row; --below)
+        table.at(below) = table.at(below - 1);
+    table.at(row) = entry;
+}
+
 HighScoreTable ReadHighScoreTable(std::span<const uint8_t, HighScoreTableSize> bytes)
 {
     HighScoreTable table;

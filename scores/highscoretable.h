@@ -52,6 +52,14 @@ struct HighScoreTable {
     bool operator==(const HighScoreTable&) const = default;
 };
 
+// The row a score takes by the insert rule: above the first row with a smaller score, so a
+// tie goes below the rows it ties with; 0 when the score makes no row.
+int InsertionRow(const HighScoreTable& table, int score);
+
+// Puts entry at row (1..12), moving that row and the ones under it down one; row 12 drops
+// off.
+void InsertAt(HighScoreTable& table, int row, const HighScoreEntry& entry);
+
 HighScoreTable ReadHighScoreTable(std::span<const uint8_t, HighScoreTableSize> bytes);
 void WriteHighScoreTable(const HighScoreTable& table, std::span<uint8_t, HighScoreTableSize> out);
 

@@ -34,19 +34,6 @@ namespace {
         return rows;
     }
 
-    // Puts row above the first row with a smaller score; row 12 drops off.
-    void InsertRow(HighScoreTable& table, const HighScoreEntry& row)
-    {
-        for (int i = 1; i <= HighScoreRows; ++i) {
-            if (row.score > table.at(i).score) {
-                for (int below = HighScoreRows; below > i; --below)
-                    table.at(below) = table.at(below - 1);
-                table.at(i) = row;
-                return;
-            }
-        }
-    }
-
 } // namespace
 
 HighScoreTable MergeTable(
@@ -60,8 +47,10 @@ HighScoreTable MergeTable(
         for (std::size_t i = 0; i < onDisk.rows.size() && !there; ++i)
             if (!present[i] && SameRow(onDisk.rows[i], row))
                 present[i] = there = true;
-        if (!there)
-            InsertRow(merged, row);
+        if (there)
+            continue;
+        if (const int at = InsertionRow(merged, row.score))
+            InsertAt(merged, at, row);
     }
     return merged;
 }

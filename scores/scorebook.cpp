@@ -43,24 +43,12 @@ namespace {
 void InsertScore(ScoreBook& book, Operation operation, int16_t level, int16_t score)
 {
     book.nameEntryPending = 0;
-    const HighScoreTable source = book.scoreTables[InsertTableIndex(operation)];
-    HighScoreTable result;
-    bool inserted = false;
-    for (int i = 1; i <= HighScoreRows; ++i) {
-        // int holds both the signed score and the unsigned stored score.
-        if (!inserted && int { score } > int { source.at(i).score }) {
-            if (i < HighScoreRows)
-                result.at(i + 1) = source.at(i);
-            result.at(i) = NewRow(score, level);
-            book.nameEntryRow = static_cast<int16_t>(i);
-            book.nameEntryPending = 1;
-            inserted = true;
-        } else if (inserted) {
-            if (i < HighScoreRows)
-                result.at(i + 1) = source.at(i);
-        } else {
-            result.at(i) = source.at(i);
-        }
+    HighScoreTable result = book.scoreTables[InsertTableIndex(operation)];
+    // int holds both the signed score and the unsigned stored score.
+    if (const int row = InsertionRow(result, score)) {
+        InsertAt(result, row, NewRow(score, level));
+        book.nameEntryRow = static_cast<int16_t>(row);
+        book.nameEntryPending = 1;
     }
     book.displayTable = result;
 }
