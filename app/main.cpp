@@ -3,6 +3,7 @@
 #include "app/caretrest.h"
 #include "app/desktop.h"
 #include "app/session.h"
+#include "app/sessionbus.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     sumstack::app::RequireGraphicalDesktop();
     const auto application = sumstack::app::MakeApplication(argc, argv);
+    sumstack::app::LeaveAbsentSessionBusAlone();
     sumstack::app::CaretRest caretRest;
     sumstack::app::Session session;
     return session.Run();

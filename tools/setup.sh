@@ -55,6 +55,8 @@ playPackages=(
     # Keys read by their place (xkbcommon over X11 and Wayland), the Wayland platform.
     libxkbcommon-dev
     libxkbcommon-x11-dev
+    # The X display's signs of a session bus, read over Qt's own connection.
+    libxcb1-dev
     libwayland-dev
     xkb-data
     qt6-wayland
@@ -70,6 +72,8 @@ testPackages=(
     openbox
     x11-utils
     libx11-dev
+    # dbus-launch: a desktop without a session bus, where the program must start none.
+    dbus-x11
     # The tests' keyboard layouts and their Wayland compositor.
     x11-xkb-utils
     weston
