@@ -89,6 +89,19 @@ bool SdlSpeaker::OpenDevice()
 
 int64_t SdlSpeaker::LatencySamples() const { return m_scheduler ? m_scheduler->Latency() : 0; }
 
+std::optional<ToneOnset> SdlSpeaker::TakeOnset()
+{
+    if (!m_scheduler)
+        return std::nullopt;
+    ToneOnsetQueue& onsets = m_scheduler->Onsets();
+    const ToneOnset* front = onsets.Front();
+    if (!front)
+        return std::nullopt;
+    const ToneOnset onset = *front;
+    onsets.Pop();
+    return onset;
+}
+
 int SdlSpeaker::LateChanges() const { return m_scheduler ? m_scheduler->LateChanges() : 0; }
 
 void SdlSpeaker::Fill(void* self, uint8_t* stream, int length)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace sumstack::audio {
@@ -83,6 +84,8 @@ public:
     // How many changes reached the callback after their sample had been rendered (the game
     // thread or the machine was late), so sounded later than stamped.
     int LateChanges() const;
+    // The oldest tone onset not taken yet (see ToneScheduler::Onsets); call on one thread.
+    std::optional<ToneOnset> TakeOnset();
     // Samples the device has taken so far.
     int64_t RenderedSamples() const { return m_rendered.load(std::memory_order_relaxed); }
 

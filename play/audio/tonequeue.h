@@ -61,6 +61,14 @@ private:
 // milliseconds.
 using ToneQueue = SpscQueue<TimedChange, 1024>;
 
+// A tone that started from silence: its change's stamp and the steady time (ns) at which
+// its first sample went to the device.
+struct ToneOnset {
+    int64_t stamp = 0;
+    int64_t taken = 0;
+};
+using ToneOnsetQueue = SpscQueue<ToneOnset, 64>;
+
 // The game thread's end of the queue. A full queue means the audio thread has stalled; the
 // sender then keeps the newest change (dropping older refused ones) and sends it first at the
 // next Send, so the wave ends where the game left it, not where the queue filled up.

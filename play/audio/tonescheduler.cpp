@@ -54,6 +54,9 @@ void ToneScheduler::Render(std::span<float> out, int64_t now)
             break;
         m_generator.Render(out.subspan(cursor - m_position, at - cursor));
         cursor = at;
+        if (change->divisor != 0 && !m_generator.Sounding())
+            m_onsets.TryPush({ change->stamp,
+                now + (at - m_position) * 1'000'000'000 / m_generator.SampleRate() });
         m_generator.Apply(change->divisor);
         m_lastStamp = change->stamp;
         m_queue.Pop();

@@ -27,6 +27,10 @@ int64_t SamplesIn(int64_t ns, int rate);
 //
 // latency must cover the time from one Render to the next plus the callbacks' jitter: a
 // change made just after a Render is taken by the next one, which starts one buffer later.
+//
+// Each tone that starts from silence leaves a ToneOnset: its stamp and the steady time at which
+// its first sample is taken, reckoned from the Render's own time (the device takes a buffer's
+// first sample when it asks for the buffer; what the driver queues after that is not seen here).
 class ToneScheduler {
 public:
     static constexpr int64_t IdleHold = 100'000'000; // ns
@@ -49,6 +53,9 @@ public:
     // How many changes came after their sample had been rendered (read from any thread).
     int LateChanges() const { return m_lateChanges.load(std::memory_order_relaxed); }
     const ToneGenerator& Generator() const { return m_generator; }
+    // The onsets noted so far, oldest first, for one reader thread (a benchmark); once 64 wait
+    // unread the newer ones are not noted.
+    ToneOnsetQueue& Onsets() { return m_onsets; }
 
 private:
     bool Idle(int64_t now) const;
@@ -63,6 +70,7 @@ private:
     int64_t m_anchorSample = 0;
     int64_t m_lastStamp = 0;
     std::atomic<int> m_lateChanges { 0 };
+    ToneOnsetQueue m_onsets;
 };
 
 } // namespace sumstack::audio

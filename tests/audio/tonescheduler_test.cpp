@@ -217,3 +217,39 @@ TEST(LateChanges, onlyChangesPastTheirSampleCount)
     scheduler.Render(buffer, start + 15 * MsNs);
     EXPECT_EQ(scheduler.LateChanges(), 1);
 }
+
+// Fails when a tone that starts from silence leaves no onset, when a pitch change or a
+// silence leaves one, or when the time its first sample was taken is off: the benchmarks'
+// key-to-tone figure is read from these. A tone at 1 ms after the anchor with a latency of
+// 384 samples has its first sample at 432, in the buffer of samples 256 to 511 that the
+// device takes at 5 ms: 5 ms + 176 samples (3.667 ms).
+TEST(ToneOnsets, oneForEachToneFromSilenceAtTheTimeItsFirstSampleIsTaken)
+{
+    ToneQueue queue;
+    ToneScheduler scheduler(queue, Rate, 384);
+    std::vector<float> buffer(256);
+    const int64_t start = 5'000'000'000;
+    scheduler.Render(buffer, start);
+    ASSERT_TRUE(queue.TryPush({ start + MsNs, DivisorFor(1000) }));
+    ASSERT_TRUE(queue.TryPush({ start + 2 * MsNs, DivisorFor(1200) })); // a pitch change
+    ASSERT_TRUE(queue.TryPush({ start + 3 * MsNs, 0 }));
+    ASSERT_TRUE(queue.TryPush({ start + 4 * MsNs, DivisorFor(900) })); // sounds again
+    for (int k = 1; k <= 3; ++k)
+        scheduler.Render(buffer, start + k * 5 * MsNs);
+    struct Expected {
+        int64_t stamp, taken;
+    };
+    const Expected expected[] = {
+        { start + MsNs, start + 5 * MsNs + int64_t(176) * 1'000'000'000 / Rate },
+        // sample 384 + 192 = 576, in the buffer of 512 to 767 taken at 10 ms
+        { start + 4 * MsNs, start + 10 * MsNs + int64_t(64) * 1'000'000'000 / Rate },
+    };
+    for (const Expected& e : expected) {
+        const ToneOnset* onset = scheduler.Onsets().Front();
+        ASSERT_NE(onset, nullptr);
+        EXPECT_EQ(onset->stamp, e.stamp);
+        EXPECT_EQ(onset->taken, e.taken);
+        scheduler.Onsets().Pop();
+    }
+    EXPECT_TRUE(scheduler.Onsets().Empty());
+}

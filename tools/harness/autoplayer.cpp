@@ -88,6 +88,7 @@ bool AutoPlayer::Press(uint8_t code)
     }
     m_pressed = true;
     m_last = now;
+    m_lastKey = code;
     ++m_presses;
     return true;
 }

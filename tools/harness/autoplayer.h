@@ -29,6 +29,10 @@ public:
     bool Press(uint8_t code);
 
     int Presses() const { return m_presses; }
+    // The key of the last press (0 before the first).
+    uint8_t LastKey() const { return m_lastKey; }
+    // At most one key per this many milliseconds from now on.
+    void SetInterval(uint64_t intervalMs) { m_interval = intervalMs; }
 
     static int TargetColumn(Operation operation, const Well& well, int value, int fromColumn);
 
@@ -39,6 +43,7 @@ private:
     uint64_t m_last = 0;
     bool m_pressed = false;
     int m_presses = 0;
+    uint8_t m_lastKey = 0;
     int m_dropFromRow = 1;
 };
 
