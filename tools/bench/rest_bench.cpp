@@ -44,8 +44,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <thread>
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace sumstack;
