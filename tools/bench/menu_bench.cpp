@@ -2,18 +2,22 @@
 // in a fresh process, timed from exec to each of its steps: QApplication made, every window
 // created, the splash on the screen, the start-up dialog shown, and the dialog active with the
 // event loop come round (ready for a key). Each step as the median of the runs, warm (the
-// same HOME every time, its caches filled by the first run) and as a first start in a fresh
-// session (a new empty HOME and XDG_RUNTIME_DIR, no session bus); beside them the whole
-// process's memory from /proc with the dialog up. Every run is in a complete run folder
-// (the data file and the music); a run whose program stops or never gets ready ends the
-// benchmark with its error output and exit code 1.
+// same X display with its window manager and the same HOME every time, the caches filled by
+// a first run) and as a first start in a fresh session (a new X display with a new window
+// manager, a new empty HOME and XDG_RUNTIME_DIR, no session bus); beside them the whole
+// process's memory from /proc with the dialog up, and whether a session bus was launched
+// for the display. Every run is in a complete run folder (the data file and the music); a
+// run whose program stops or never gets ready ends the benchmark with its error output and
+// exit code 1. The child starts as the program's main routine does.
 //
-//   sumstack_menu_bench [RUN_DIR] [runs]   (on an X display: menu-bench.sh starts Xvfb and
-//                                           openbox)
+//   sumstack_menu_bench [RUN_DIR] [runs]   (starts its own Xvfb and openbox servers)
 
 #include "app/caretrest.h"
+#include "app/desktop.h"
 #include "app/session.h"
+#include "app/sessionbus.h"
 #include "app/startdialog/startdialog.h"
+#include "tests/support/xserver.h"
 #include "tools/bench/benchsupport.h"
 #include "ui/mainmenu/mainmenu.h"
 
@@ -25,11 +29,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -113,29 +121,53 @@ private:
     bool m_reported = false;
 };
 
+// The program's main routine, with its steps printed.
 int Child(int argc, char* argv[])
 {
     PrintStep("main entered");
-    QApplication app(argc, argv);
+    sumstack::app::RequireGraphicalDesktop();
+    const auto app = sumstack::app::MakeApplication(argc, argv);
     PrintStep("QApplication made");
+    sumstack::app::LeaveAbsentSessionBusAlone();
+    PrintStep("session bus looked at");
     sumstack::app::CaretRest caretRest;
     sumstack::app::Session session;
     PrintStep("session made");
     ReadyWatcher watcher(session);
-    app.installEventFilter(&watcher);
+    app->installEventFilter(&watcher);
     return session.Run();
 }
+
+// Ends the benchmark with exit code 1 once its X servers are stopped.
+struct Failed { };
 
 struct Start {
     std::map<std::string, double> stepMs; // from exec
     std::vector<std::string> order;
     long rssKb = -1;
     long pssKb = -1;
+    bool busLaunched = false; // a session bus daemon runs for the display after the start
 };
 
-QProcessEnvironment FreshSession(const QString& home, const QString& runtime)
+// Whether dbus-launch has started a bus for the display (it owns the selection
+// _DBUS_SESSION_BUS_SELECTION_<user>_<machine id> there).
+bool BusLaunchedFor(const sumstack::testing::XServer& x)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const std::string selection = sumstack::app::LaunchedBusSelection();
+    Display* display = XOpenDisplay(x.Display().toLocal8Bit().constData());
+    if (!display || selection.empty())
+        return false;
+    const bool owned
+        = XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+    XCloseDisplay(display);
+    return owned;
+}
+
+QProcessEnvironment FreshSession(
+    const sumstack::testing::XServer& x, const QString& home, const QString& runtime)
+{
+    QProcessEnvironment env = x.Environment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
     for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
              "XDG_DATA_HOME", "XDG_STATE_HOME", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
         env.remove(name);
@@ -145,7 +177,8 @@ QProcessEnvironment FreshSession(const QString& home, const QString& runtime)
 }
 
 // One start; a program that stops or never gets ready ends the benchmark.
-Start StartOnce(const QString& self, const QString& folder, const QProcessEnvironment& env)
+Start StartOnce(const QString& self, const QString& folder, const sumstack::testing::XServer& x,
+    const QProcessEnvironment& env)
 {
     QProcess child;
     child.setWorkingDirectory(folder);
@@ -155,7 +188,7 @@ Start StartOnce(const QString& self, const QString& folder, const QProcessEnviro
     if (!child.waitForFinished(30000)) {
         std::fprintf(stderr, "the program under the benchmark did not end in 30 s\n");
         child.kill();
-        std::exit(1);
+        throw Failed {};
     }
     const QByteArray out = child.readAllStandardOutput();
     Start start;
@@ -177,8 +210,9 @@ Start StartOnce(const QString& self, const QString& folder, const QProcessEnviro
         std::fprintf(stderr,
             "the program stopped before its start-up dialog was ready (exit %d)\n%s",
             child.exitCode(), child.readAllStandardError().constData());
-        std::exit(1);
+        throw Failed {};
     }
+    start.busLaunched = BusLaunchedFor(x);
     return start;
 }
 
@@ -202,15 +236,42 @@ void Report(const char* title, const std::vector<Start>& starts)
         "  RSS with the dialog up, median", sumstack::bench::Summarise(rss).median, "MiB");
     sumstack::bench::PrintFigure(
         "  PSS with the dialog up, median", sumstack::bench::Summarise(pss).median, "MiB");
+    int launched = 0;
+    for (const Start& s : starts)
+        launched += s.busLaunched ? 1 : 0;
+    std::printf(
+        "  a session bus ran for the display after %d of %zu starts\n", launched, starts.size());
+}
+
+// An X display with its window manager for the starts; a display that cannot start ends
+// the benchmark.
+std::unique_ptr<sumstack::testing::XServer> NewDisplay()
+{
+    auto x = std::make_unique<sumstack::testing::XServer>(true, false);
+    if (!x->Running()) {
+        std::fprintf(stderr, "no X server: %s\n", qPrintable(x->Error()));
+        throw Failed {};
+    }
+    return x;
 }
 
 } // namespace
+
+int Measure(int argc, char* argv[]);
 
 int main(int argc, char* argv[])
 {
     if (argc > 1 && std::string(argv[1]) == "--child")
         return Child(argc, argv);
+    try {
+        return Measure(argc, argv);
+    } catch (const Failed&) {
+        return 1;
+    }
+}
 
+int Measure(int argc, char* argv[])
+{
     const QString runDir
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUMSTACK_RUN_DIR);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
@@ -223,22 +284,29 @@ int main(int argc, char* argv[])
             return 1;
         }
 
-    // Warm: one HOME for every run, its first run not counted.
+    std::printf("dbus-launch %s\n",
+        access("/usr/bin/dbus-launch", X_OK) == 0 ? "is installed" : "is not installed");
+    // Warm: one display and one HOME for every run, its first run not counted.
+    const auto warmDisplay = NewDisplay();
     QTemporaryDir warmHome;
     QTemporaryDir warmRuntime;
-    const QProcessEnvironment warm = FreshSession(warmHome.path(), warmRuntime.path());
-    StartOnce(self, folder.path(), warm);
+    const QProcessEnvironment warm
+        = FreshSession(*warmDisplay, warmHome.path(), warmRuntime.path());
+    StartOnce(self, folder.path(), *warmDisplay, warm);
     std::vector<Start> warmStarts, firstStarts;
     for (int run = 0; run < runs; ++run) {
-        warmStarts.push_back(StartOnce(self, folder.path(), warm));
+        warmStarts.push_back(StartOnce(self, folder.path(), *warmDisplay, warm));
+        const auto display = NewDisplay();
         QTemporaryDir home;
         QTemporaryDir runtime;
         QFile::setPermissions(
             runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        firstStarts.push_back(
-            StartOnce(self, folder.path(), FreshSession(home.path(), runtime.path())));
+        firstStarts.push_back(StartOnce(
+            self, folder.path(), *display, FreshSession(*display, home.path(), runtime.path())));
     }
-    Report("warm (the same HOME)", warmStarts);
-    Report("first start (a fresh HOME and XDG_RUNTIME_DIR, no session bus)", firstStarts);
+    Report("warm (the same display and HOME)", warmStarts);
+    Report("first start (a new display and window manager, a fresh HOME and XDG_RUNTIME_DIR, "
+           "no session bus)",
+        firstStarts);
     return 0;
 }

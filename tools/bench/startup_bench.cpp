@@ -2,9 +2,10 @@
 // exec to the splash on the screen, and to the start-up dialog on the screen, active and
 // closing on a typed key; its memory with the dialog shown (the whole process, from
 // /proc). Each start is in a complete run folder (the data file and the music), warm (the
-// same HOME every time) and as a first start in a fresh session (a new empty HOME and
-// XDG_RUNTIME_DIR, no session bus), the two interleaved; a program that stops before its
-// dialog is up ends the benchmark with exit code 1. Then sumstack_menu_bench, on the same
+// same display and HOME every time) and as a first start in a fresh session (a new X display
+// with a new window manager, a new empty HOME and XDG_RUNTIME_DIR, no session bus), the two
+// interleaved; a program that stops before its dialog is up ends the benchmark with exit
+// code 1. Then sumstack_menu_bench, on the same
 // screen, times each start-up step from exec. Then, in the rounds asked for,
 // what the program costs while the player rests in each window that waits for him: the
 // start-up dialog, the main menu, the level chooser, the high-score window and the
@@ -14,7 +15,8 @@
 //
 //   sumstack_startup_bench [runs] [rest rounds] [seconds]
 //       (default 10, 1 and 20; SUMSTACK_BINARY and SUMSTACK_RUN_DIR name the program and
-//        its run folder)
+//        its run folder, SUMSTACK_STEPS_BENCH the steps benchmark of the same build when it
+//        is not this build's)
 
 #include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
@@ -24,12 +26,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 using namespace sumstack::testing;
@@ -117,13 +121,18 @@ void RestThroughWindows(XServer& x, qint64 pid, double seconds, Rest& rest)
     }
 }
 
+// Ends the benchmark with its exit code once the X servers are stopped.
+struct Failed {
+    int exitCode;
+};
+
 // The program stopped under the benchmark: its figures would be of nothing.
 [[noreturn]] void Stopped(QProcess& program, const char* where)
 {
     program.waitForFinished(1000);
     std::fprintf(stderr, "the program stopped %s (exit code %d)\n%s\n", where, program.exitCode(),
         program.readAllStandardError().constData());
-    std::exit(1);
+    throw Failed { 1 };
 }
 
 Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, bool firstStart,
@@ -138,15 +147,18 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
     if (!QFile::copy(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/Sumstack.mid",
             folder.filePath("Sumstack.mid"))) {
         std::fprintf(stderr, "no Sumstack.mid in SUMSTACK_RUN_DIR\n");
-        std::exit(2);
+        throw Failed { 2 };
     }
     QProcess program;
     QProcessEnvironment env = x.Environment();
     env.insert("SDL_AUDIODRIVER", "dummy");
+    // A bare X session, as on a display without a desktop: no bus named anywhere.
+    for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
+        env.remove(name);
     QTemporaryDir home, runtime;
     if (firstStart) {
-        for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
-                 "XDG_DATA_HOME", "XDG_STATE_HOME", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
+        for (const char* name :
+            { "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
             env.remove(name);
         env.insert("HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -202,13 +214,24 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
 
 } // namespace
 
+int Measure(int argc, char* argv[]);
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    try {
+        return Measure(argc, argv);
+    } catch (const Failed& failed) {
+        return failed.exitCode;
+    }
+}
+
+int Measure(int argc, char* argv[])
+{
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int restRounds = argc > 2 ? std::max(0, atoi(argv[2])) : 1;
     const double restSeconds = argc > 3 ? std::max(1.0, atof(argv[3])) : 20.0;
-    const QString binary = qEnvironmentVariable("SUMSTACK_BINARY");
+    const QString binary = QFileInfo(qEnvironmentVariable("SUMSTACK_BINARY")).absoluteFilePath();
     QFile defaultFile(qEnvironmentVariable("SUMSTACK_RUN_DIR") + "/sumstack.dat");
     if (binary.isEmpty() || !defaultFile.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "set SUMSTACK_BINARY and SUMSTACK_RUN_DIR\n");
@@ -220,6 +243,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no X server: %s\n", qPrintable(x.Error()));
         return 2;
     }
+    std::printf("dbus-launch %s\n",
+        access("/usr/bin/dbus-launch", X_OK) == 0 ? "is installed" : "is not installed");
     struct Series {
         std::vector<double> splash, dialog, closed, rss, pss;
     } series[2]; // warm, first start
@@ -228,7 +253,16 @@ int main(int argc, char* argv[])
     StartOnce(x, binary, dataFile, false, restSeconds, nullptr);
     for (int i = 0; i < std::max(runs, restRounds); ++i) {
         for (const bool first : { false, true }) {
-            const Run run = StartOnce(x, binary, dataFile, first, restSeconds,
+            // A first start comes on a display of its own, with a window manager just started.
+            std::unique_ptr<XServer> fresh;
+            if (first) {
+                fresh = std::make_unique<XServer>(true, true);
+                if (!fresh->Running()) {
+                    std::fprintf(stderr, "no X server: %s\n", qPrintable(fresh->Error()));
+                    return 2;
+                }
+            }
+            const Run run = StartOnce(first ? *fresh : x, binary, dataFile, first, restSeconds,
                 !first && i < restRounds ? &rest : nullptr);
             Series& s = series[first ? 1 : 0];
             if (run.splashMs >= 0)
@@ -277,8 +311,8 @@ int main(int argc, char* argv[])
     QProcess steps;
     steps.setProcessEnvironment(x.Environment());
     steps.setProcessChannelMode(QProcess::ForwardedChannels);
-    steps.start(QStringLiteral(SUMSTACK_STEPS_BENCH),
-        { qEnvironmentVariable("SUMSTACK_RUN_DIR"), QString::number(runs) });
+    const QString stepsBench = qEnvironmentVariable("SUMSTACK_STEPS_BENCH", SUMSTACK_STEPS_BENCH);
+    steps.start(stepsBench, { qEnvironmentVariable("SUMSTACK_RUN_DIR"), QString::number(runs) });
     if (!steps.waitForFinished(600000) || steps.exitCode() != 0) {
         std::fprintf(stderr, "the start-up steps benchmark failed\n");
         return 1;
