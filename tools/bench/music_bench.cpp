@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace sumstack;
@@ -49,6 +50,19 @@ struct Watch final : audio::StreamSource {
         return sounding;
     }
 };
+
+// Keeps the stream open and adds nothing: what the stream costs without the music.
+struct KeepOpen final : audio::StreamSource {
+    bool MixInto(std::span<float>) override { return true; }
+};
+
+// Context switches of the whole process so far (every thread, ended ones too).
+long ProcessSwitches()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
 
 double MsSince(int64_t start, int64_t end) { return double(end - start) / 1e6; }
 
@@ -130,11 +144,13 @@ int main(int argc, char* argv[])
     std::this_thread::sleep_for(1500ms);
     const bool restedBefore = speaker.Resting();
     const double cpuStart = bench::CpuSeconds();
+    const long switchesStart = ProcessSwitches();
     const int64_t playAt = audio::SteadyNow();
     music.Play();
     const double playCallMs = MsSince(playAt, audio::SteadyNow());
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double cpu = bench::CpuSeconds() - cpuStart;
+    const long switches = ProcessSwitches() - switchesStart;
     const double wall = MsSince(playAt, audio::SteadyNow()) / 1000.0;
     const double rssPlaying = ResidentMiB();
     watch.firstSilence.store(0);
@@ -152,7 +168,23 @@ int main(int argc, char* argv[])
     bench::PrintFigure(
         "buffer length", 1000.0 * speaker.BufferSamples() / speaker.SampleRate(), "ms");
     bench::PrintFigure("CPU over wall while the music plays", 100.0 * cpu / wall, "%");
+    bench::PrintFigure("context switches while the music plays", double(switches) / wall, "/s");
     bench::PrintFigure("resident memory while playing", rssPlaying, "MiB");
+
+    // The same stream without the music: what the wake-ups of the stream cost by themselves.
+    KeepOpen keepOpen;
+    speaker.SetSource(&keepOpen);
+    speaker.Wake();
+    std::this_thread::sleep_for(500ms);
+    const double openCpuStart = bench::CpuSeconds();
+    const long openSwitchesStart = ProcessSwitches();
+    const int64_t openAt = audio::SteadyNow();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double openWall = MsSince(openAt, audio::SteadyNow()) / 1000.0;
+    bench::PrintFigure("CPU over wall, the stream open without music",
+        100.0 * (bench::CpuSeconds() - openCpuStart) / openWall, "%");
+    bench::PrintFigure("context switches, the stream open without music",
+        double(ProcessSwitches() - openSwitchesStart) / openWall, "/s");
     speaker.SetSource(nullptr);
 
     // What each synthesizer setting buys: the processor time of rendering the piece

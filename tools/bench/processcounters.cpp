@@ -23,6 +23,19 @@ namespace {
         return total;
     }
 
+    // utime + stime of a stat line, in seconds.
+    double StatCpu(const std::string& stat)
+    {
+        // After the name in parentheses: utime and stime are the 12th and 13th fields.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 0; i < 13 && fields >> field; ++i)
+            if (i >= 11)
+                ticks += std::stod(field);
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
     void ReadThreads(Counters& c, const std::filesystem::path& tasks, const std::string& skip)
     {
         for (const auto& task : std::filesystem::directory_iterator(tasks)) {
@@ -32,6 +45,10 @@ namespace {
             std::string name;
             std::getline(std::ifstream(task.path() / "comm"), name);
             c.switches[name + "/" + id] = ThreadSwitches(task.path() / "status");
+            std::string stat;
+            std::getline(std::ifstream(task.path() / "stat"), stat);
+            if (!stat.empty())
+                c.threadCpu[name + "/" + id] = StatCpu(stat);
         }
     }
 
@@ -50,14 +67,7 @@ Counters ReadCounters(long pid)
     const std::filesystem::path proc = "/proc/" + std::to_string(pid);
     std::string stat;
     std::getline(std::ifstream(proc / "stat"), stat);
-    // After the name in parentheses: utime and stime are the 12th and 13th fields.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 0; i < 13 && fields >> field; ++i)
-        if (i >= 11)
-            ticks += std::stod(field);
-    c.cpu = ticks / double(sysconf(_SC_CLK_TCK));
+    c.cpu = StatCpu(stat);
     ReadThreads(c, proc / "task", {});
     return c;
 }
@@ -85,6 +95,17 @@ std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Co
         const auto old = before.switches.find(thread);
         const std::string name = thread.substr(0, thread.rfind('/'));
         delta[name] += n - (old == before.switches.end() ? 0 : old->second);
+    }
+    return delta;
+}
+
+std::map<std::string, double> CpuByThread(const Counters& before, const Counters& after)
+{
+    std::map<std::string, double> delta;
+    for (const auto& [thread, seconds] : after.threadCpu) {
+        const auto old = before.threadCpu.find(thread);
+        const std::string name = thread.substr(0, thread.rfind('/'));
+        delta[name] += seconds - (old == before.threadCpu.end() ? 0.0 : old->second);
     }
     return delta;
 }

@@ -12,6 +12,8 @@ struct Counters {
     double cpu = 0; // user + system of every thread, seconds
     // Voluntary plus involuntary switches of each thread, by "name/id".
     std::map<std::string, int64_t> switches;
+    // Processor time (user + system, seconds) of each live thread, by "name/id".
+    std::map<std::string, double> threadCpu;
     // Of the reading process only (ReadCounters()): every switch of every thread it ever
     // had, ended ones too (getrusage), and those of the thread that reads.
     int64_t processSwitches = 0;
@@ -25,5 +27,7 @@ Counters ReadCounters();
 Counters ReadCounters(long pid);
 int64_t SwitchesBetween(const Counters& before, const Counters& after);
 std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after);
+// Processor seconds by thread name between two readings (threads alive at the second).
+std::map<std::string, double> CpuByThread(const Counters& before, const Counters& after);
 
 } // namespace sumstack::bench

@@ -44,6 +44,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
@@ -193,6 +194,7 @@ int main(int argc, char* argv[])
 
     std::map<std::string, Figures> figures;
     std::map<std::string, std::map<std::string, double>> restWakers;
+    std::map<std::string, std::map<std::string, double>> threadCpu; // % of a core, /proc
     auto wake = [&] {
         QMetaObject::invokeMethod(
             &window, [] {}, Qt::QueuedConnection);
@@ -218,6 +220,8 @@ int main(int argc, char* argv[])
         figures[name].switches.push_back(double(bench::SwitchesBetween(before, after)) / wall);
         for (const auto& [thread, n] : bench::SwitchesByThread(before, after))
             restWakers[name][thread] += double(n) / wall / rounds;
+        for (const auto& [thread, cpu] : bench::CpuByThread(procBefore, procAfter))
+            threadCpu[name][thread] += 100.0 * cpu / wall / rounds;
         // Beside the threads alive at both readings: the whole process as the kernel counts
         // it, threads that ended meanwhile included (a resting stream's audio thread ends
         // and a new one starts at the next tone), less the benchmark's own thread.
@@ -237,6 +241,7 @@ int main(int argc, char* argv[])
         }
     };
     std::thread controller([&] {
+        pthread_setname_np(pthread_self(), "bench"); // apart from the game's thread
         for (int round = 0; round < rounds; ++round) {
             keyInterval = QuickKeysMs;
             phase = Phase::Play;
@@ -307,8 +312,8 @@ int main(int argc, char* argv[])
     for (const auto& [name, threads] : restWakers)
         for (const auto& [thread, rate] : threads)
             if (rate > 0.0)
-                std::printf(
-                    "  %s: thread %s switches %.2f/s\n", name.c_str(), thread.c_str(), rate);
+                std::printf("  %s: thread %s switches %.2f/s, CPU %.2f%% (/proc, in clock ticks)\n",
+                    name.c_str(), thread.c_str(), rate, threadCpu[name][thread]);
     for (const auto& [interval, k] : keyTones) {
         const std::string name = interval == QuickKeysMs ? "play" : "play, 0.5 s";
         const bench::Summary key = bench::Summarise(k.keyToSample);
