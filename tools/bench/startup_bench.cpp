@@ -177,17 +177,25 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
         if (program.state() == QProcess::NotRunning)
             Stopped(program, "before its start-up dialog was on the screen");
     }
-    // On the screen; now active, so that a key reaches it.
-    QString dialog;
-    while (clock.elapsed() < 20000) {
-        dialog = x.Tool("xdotool", { "getactivewindow" }).trimmed();
-        if (x.Tool("xdotool", { "getwindowname", dialog }).trimmed() == "Sumstack v. 3.12"
-            || x.Tool("xdotool", { "getwindowname", dialog }) == "    Sumstack v. 3.12\n")
-            break;
+    // On the screen; now active, so that a key reaches it. The active window is read from
+    // the server at every turn, its name only when it changes.
+    QString seen;
+    while (clock.elapsed() < 20000 && run.dialogMs < 0) {
+        const QString active = x.ActiveWindow();
+        const double at = clock.nsecsElapsed() / 1e6;
+        if (active != seen) {
+            seen = active;
+            const QString name = x.Tool("xdotool", { "getwindowname", active });
+            if (name.trimmed() == "Sumstack v. 3.12")
+                run.dialogMs = at;
+        }
         if (program.state() == QProcess::NotRunning)
             Stopped(program, "before its start-up dialog was active");
     }
-    run.dialogMs = clock.nsecsElapsed() / 1e6;
+    if (run.dialogMs < 0) {
+        std::fprintf(stderr, "the start-up dialog did not become active in 20 s\n");
+        throw Failed { 1 };
+    }
     QThread::msleep(300);
     run.rssKb = SmapsKb(program.processId(), "Rss");
     run.pssKb = SmapsKb(program.processId(), "Pss");
