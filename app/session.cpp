@@ -67,6 +67,13 @@ namespace {
             widgets::InstallProgramLook(*application);
     }
 
+    // The look without the icon, which the start-up draws while the splash is mapped.
+    void InstallStyle()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            widgets::InstallProgramStyle();
+    }
+
     // The file's full path, for the second line of an error box.
     std::string FullPath(const std::filesystem::path& file)
     {
@@ -147,7 +154,7 @@ std::optional<std::string> Session::Load()
 std::optional<std::string> Session::CreateWindows()
 {
     widgets::InstallFontSubstitutions();
-    InstallLook();
+    InstallStyle();
     CreateMainMenu();
     CreateSplash();
     if (auto error = CreateHiddenWindows())
@@ -223,7 +230,11 @@ void Session::CreateSplash()
     m_splash->show();
     // The other windows are built only once the splash is on the screen: the window
     // system takes a moment to map it, and a paint before that would be lost. Looked at
-    // every millisecond, so the start goes on as soon as it is there.
+    // every millisecond, so the start goes on as soon as it is there. The wait's first
+    // milliseconds draw the windows' icon (the splash, which shows none, gets it too) and
+    // make the main menu's window on the server, with its icon, for its show to map.
+    InstallLook();
+    m_mainMenu->winId();
     const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
     while (!m_splash->Exposed() && static_cast<int32_t>(m_device.TickCount() - deadline) < 0)
         m_console.PumpDelay(1);
@@ -306,7 +317,7 @@ int Session::Run()
 {
     UseUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallLook();
+    InstallStyle();
     m_signals = std::make_unique<ShutDownSignals>([this](int) { RequestShutDown(); });
     if (const auto error = Load())
         return Fail(*error);
@@ -328,6 +339,7 @@ int Session::Run()
 int Session::Fail(const std::string& message)
 {
     HideSplash(); // the box must not open under it
+    InstallLook(); // a failure before the splash: the box still has the program's icon
     std::fputs((FatalErrorLine(message) + "\n").c_str(), stderr);
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, "Application Error", QString::fromStdString(message),

@@ -190,7 +190,7 @@ QIcon ProgramIcon()
     return icon;
 }
 
-void InstallProgramLook(QApplication& application)
+void InstallProgramStyle()
 {
     InitLookResources();
     if (!qobject_cast<ProgramStyle*>(QApplication::style())) {
@@ -198,6 +198,11 @@ void InstallProgramLook(QApplication& application)
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
     }
+}
+
+void InstallProgramLook(QApplication& application)
+{
+    InstallProgramStyle();
     application.setWindowIcon(ProgramIcon());
 }
 

@@ -37,6 +37,10 @@ QIcon ProgramIcon();
 // Safe to call more than once.
 void InstallProgramLook(QApplication& application);
 
+// The style and its palette alone: the icon takes a few milliseconds to draw at all its
+// sizes, and a start-up can draw it later, while it waits for the window system.
+void InstallProgramStyle();
+
 // The width a message box needs so that the window manager can show its whole title
 // beside its buttons.
 int MessageBoxWidthFor(const QString& title, const QFont& font);

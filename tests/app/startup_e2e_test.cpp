@@ -116,6 +116,24 @@ TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
     ExpectSavedOnce(writes);
 }
 
+// Fails when a window of the start-up comes without the program's icon for the desktop:
+// the small one of title bars and task bars and the large one of window switchers.
+TEST_F(StartUpJourney, theMainMenuAndTheDialogCarryTheProgramsIcon)
+{
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString dialog = WaitForDialog();
+    const QString menu = WaitForShown(MainMenuTitle);
+    ASSERT_FALSE(menu.isEmpty());
+    for (const QString& window : { dialog, menu }) {
+        const QList<QSize> sizes = x.IconSizes(window);
+        EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(256, 256)))
+            << x.Describe(window);
+    }
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+}
+
 // A new player's way through the program: the dialog, the whole screen, a game of Adding
 // from level 2, the high scores, the rules of multiplying and dividing, and the end.
 TEST_F(StartUpJourney, aFirstRunFromTheDialogToTheEnd)

@@ -129,6 +129,7 @@ TEST_P(StartUpFaultFixture, stopsAtOnceWithTheBoxAndExitCodeOne)
     ASSERT_GE(ms, 0) << "no error box";
     std::cout << "[ figure ] " << c.name << ": box after " << ms << " ms\n";
     EXPECT_LT(ms, 5000);
+    EXPECT_TRUE(x.IconSizes(box).contains(QSize(32, 32))) << "the box has the program's icon";
     ASSERT_TRUE(x.Activate(box));
     ASSERT_TRUE(x.RequestClose(box));
     ASSERT_TRUE(program.waitForFinished(10000));

@@ -454,6 +454,25 @@ QPoint XServer::SettledClientOrigin(const QString& window, int timeoutMs) const
 
 namespace sumstack::testing {
 
+QList<QSize> XServer::IconSizes(const QString& window) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display)
+        return {};
+    // Each icon: its width, its height, then that many pixels.
+    const std::vector<long> icons
+        = LongProperty(display, window.toULong(), "_NET_WM_ICON", XA_CARDINAL, 1L << 22);
+    QList<QSize> sizes;
+    for (size_t at = 0; at + 2 <= icons.size();) {
+        const long width = icons[at], height = icons[at + 1];
+        if (width <= 0 || height <= 0)
+            break;
+        sizes << QSize(int(width), int(height));
+        at += 2 + size_t(width * height);
+    }
+    return sizes;
+}
+
 QRect XServer::WorkArea() const
 {
     ::Display* display = AsDisplay(Connection());

@@ -84,6 +84,10 @@ public:
     // window manager's work area (_NET_WORKAREA) leaves that room out; false otherwise.
     bool ReservePanel(int height);
 
+    // The sizes of the icons the window offers the desktop (_NET_WM_ICON), in their order;
+    // empty when it offers none.
+    QList<QSize> IconSizes(const QString& window) const;
+
     // The work area the window manager announces (_NET_WORKAREA); null when none.
     QRect WorkArea() const;
 
