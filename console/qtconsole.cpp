@@ -3,8 +3,8 @@
 #include "play/audio/steadyclock.h"
 
 #include <QApplication>
-#include <QTime>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -32,9 +32,20 @@ uint32_t QtConsole::WorkMicroseconds()
 
 engine::TimeOfDay QtConsole::LocalTime()
 {
-    const QTime now = QTime::currentTime();
-    return engine::TimeOfDay { uint16_t(now.hour()), uint16_t(now.minute()), uint16_t(now.second()),
-        uint16_t(now.msec()) };
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    // The wait between two fall steps reads the clock several times a step. The zone is
+    // looked up again (tzset reads the zone file) once in each new minute of the clock, not at
+    // every reading: zone and daylight-saving changes fall on whole minutes.
+    const time_t minute = now.tv_sec / 60;
+    if (minute != m_zoneMinute) {
+        tzset();
+        m_zoneMinute = minute;
+    }
+    tm local {};
+    localtime_r(&now.tv_sec, &local);
+    return engine::TimeOfDay { uint16_t(local.tm_hour), uint16_t(local.tm_min),
+        uint16_t(std::min(local.tm_sec, 59)), uint16_t(now.tv_nsec / 1'000'000) };
 }
 
 void QtConsole::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -32,6 +32,7 @@ private:
     engine::NullDesktopBell m_noBell;
     engine::DesktopBell& m_bell;
     QTimer m_wakeUp;
+    long long m_zoneMinute = -1; // the clock's minute (since the epoch) of the last zone look-up
 };
 
 } // namespace sumstack

@@ -10,6 +10,7 @@
 #include "tools/bench/benchsupport.h"
 
 #include <QApplication>
+#include <QTime>
 
 #include <chrono>
 #include <cstdio>
@@ -76,5 +77,20 @@ int main(int argc, char* argv[])
     bench::PrintFigure("step error vs delay (mean)", delay.mean, "ms");
     bench::PrintFigure("step error vs delay (max)", delay.max, "ms");
     bench::PrintFigure("timing disturbed", state.timingDisturbed, "");
+
+    // The clock reading the waits make several times a step, beside Qt's own reading of the
+    // time of day (which looks the zone up again at every call).
+    constexpr int Readings = 100000;
+    auto perReading = [&](auto read) {
+        const auto start = Clock::now();
+        for (int i = 0; i < Readings; ++i)
+            read();
+        return MsSince(start) * 1000.0 / Readings;
+    };
+    volatile int sink = 0;
+    bench::PrintFigure("the console's time of day, per reading",
+        perReading([&] { sink = sink + device.LocalTime().millisecond; }), "us");
+    bench::PrintFigure("Qt's QTime::currentTime, per reading",
+        perReading([&] { sink = sink + QTime::currentTime().msec(); }), "us");
     return 0;
 }
