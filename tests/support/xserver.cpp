@@ -262,6 +262,39 @@ QImage XServer::Screenshot() const
     return image;
 }
 
+QList<QRgb> XServer::ScreenPixels(const QList<QPoint>& points) const
+{
+    if (!m_keepsFramebuffer)
+        return {};
+    QFile file(m_framebuffer.filePath("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = file.read(100);
+    auto field = [&](int i) -> quint32 {
+        if (header.size() < (i + 1) * 4)
+            return 0;
+        const auto* p = reinterpret_cast<const uchar*>(header.constData()) + i * 4;
+        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+    };
+    const quint32 width = field(4), height = field(5), byteOrder = field(7);
+    const quint32 bitsPerPixel = field(11), bytesPerLine = field(12);
+    const qint64 pixels = qint64(field(0)) + qint64(field(19)) * 12;
+    if (bitsPerPixel != 32)
+        return {};
+    QList<QRgb> colours;
+    for (const QPoint& point : points) {
+        uchar p[4] = {};
+        if (point.x() < 0 || point.y() < 0 || quint32(point.x()) >= width
+            || quint32(point.y()) >= height
+            || !file.seek(pixels + point.y() * qint64(bytesPerLine) + point.x() * 4)
+            || file.read(reinterpret_cast<char*>(p), 4) != 4)
+            return {};
+        colours << (byteOrder == 0 ? (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | p[0]
+                                   : (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3]);
+    }
+    return colours;
+}
+
 QString XServer::WaitForWindow(const QString& name, int timeoutMs) const
 {
     const QString pattern = "^" + QRegularExpression::escape(name) + "$";

@@ -56,6 +56,11 @@ public:
     // The whole screen as it is now (needs the framebuffer); a null image otherwise.
     QImage Screenshot() const;
 
+    // The colours (0xRRGGBB) of a few pixels of the screen as it is now, read from the
+    // framebuffer without copying the rest (a turn of a few microseconds, where a whole
+    // screenshot takes milliseconds); empty without the framebuffer.
+    QList<QRgb> ScreenPixels(const QList<QPoint>& points) const;
+
     // Waits until a window whose name matches exactly exists; returns its id (decimal, as
     // xdotool gives it) or an empty string.
     QString WaitForWindow(const QString& name, int timeoutMs = 10000) const;

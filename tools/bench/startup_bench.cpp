@@ -43,12 +43,11 @@ namespace {
 
 // The splash (264 x 132, centred on 1024x768, navy with a gold frame) and the dialog
 // (its silver face over the screen's middle) as the framebuffer shows them.
-bool Splash(const QImage& s)
-{
-    return !s.isNull() && (s.pixel(381, 384) & 0xFFFFFF) == 0xFFD700
-        && (s.pixel(384, 322) & 0xFFFFFF) == 0x000080;
-}
-bool Dialog(const QImage& s) { return !s.isNull() && (s.pixel(384, 322) & 0xFFFFFF) == 0xC0C0C0; }
+// Both read from two pixels of the framebuffer, so that a turn of the watch costs
+// microseconds and takes no processor time from the program it watches.
+const QList<QPoint> Probes { QPoint(381, 384), QPoint(384, 322) };
+bool Splash(const QList<QRgb>& s) { return s.size() == 2 && s[0] == 0xFFD700 && s[1] == 0x000080; }
+bool Dialog(const QList<QRgb>& s) { return s.size() == 2 && s[1] == 0xC0C0C0; }
 
 // "Rss" and "Pss" of /proc/pid/smaps_rollup in kilobytes.
 long SmapsKb(qint64 pid, const char* field)
@@ -170,8 +169,8 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
     clock.start();
     program.start(binary);
     program.waitForStarted();
-    QImage screen;
-    while (clock.elapsed() < 20000 && !Dialog(screen = x.Screenshot())) {
+    QList<QRgb> screen;
+    while (clock.elapsed() < 20000 && !Dialog(screen = x.ScreenPixels(Probes))) {
         if (run.splashMs < 0 && Splash(screen))
             run.splashMs = clock.nsecsElapsed() / 1e6;
         if (program.state() == QProcess::NotRunning)
@@ -209,7 +208,7 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
     // stay down and repeat 25 times a second into the main menu.
     x.Tool("xdotool", { "keydown", "a" });
     x.Tool("xdotool", { "keyup", "a" });
-    while (clock.elapsed() < 30000 && Dialog(x.Screenshot())) { }
+    while (clock.elapsed() < 30000 && Dialog(x.ScreenPixels(Probes))) { }
     run.closedMs = (clock.nsecsElapsed() - keyAt) / 1e6;
     if (rest)
         RestThroughWindows(x, program.processId(), restSeconds, *rest);
