@@ -4,6 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_console_bench
 
 #include "app/session.h"
+#include "app/sessionbus.h"
 #include "console/qtconsole.h"
 #include "engine/core/speaker.h"
 #include "play/playwindow.h"
@@ -30,6 +31,8 @@ double MsSince(Clock::time_point start)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // As the program does: on a bare display with no session bus, the first tone starts none.
+    sumstack::app::LeaveAbsentSessionBusAlone();
     NullSpeaker speaker;
     QtConsole device(speaker);
     app::Session session(&device);

@@ -9,6 +9,7 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
 #include "app/session.h"
+#include "app/sessionbus.h"
 #include "console/qtconsole.h"
 #include "engine/core/levelstate.h"
 #include "engine/game/game.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    // As the program does: on a bare display with no session bus, the first tone starts none.
+    sumstack::app::LeaveAbsentSessionBusAlone();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 25.0;
 
     audio::SdlSpeaker speaker;

@@ -24,6 +24,7 @@
 // before the rounds are over, the benchmark says so and exits 1.
 
 #include "app/session.h"
+#include "app/sessionbus.h"
 #include "console/qtconsole.h"
 #include "engine/core/console.h"
 #include "engine/game/game.h"
@@ -85,6 +86,8 @@ int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    // As the program does: on a bare display with no session bus, the first tone starts none.
+    sumstack::app::LeaveAbsentSessionBusAlone();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     const bool withMusic = argc > 3 && std::string(argv[3]) == "music";
