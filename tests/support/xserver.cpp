@@ -17,6 +17,31 @@ namespace sumstack::testing {
 
 namespace {
 
+    // Where an XWD file (Xvfb's kept screen) holds its pixels: its header is big-endian
+    // 32-bit fields, followed by a colour map of 12-byte entries, then the pixel rows.
+    struct XwdLayout {
+        quint32 width = 0, height = 0, byteOrder = 0, bitsPerPixel = 0, bytesPerLine = 0;
+        qint64 pixels = 0; // offset of the first row
+    };
+
+    XwdLayout ReadXwdLayout(const QByteArray& header)
+    {
+        auto field = [&](int i) -> quint32 {
+            if (header.size() < (i + 1) * 4)
+                return 0;
+            const auto* p = reinterpret_cast<const uchar*>(header.constData()) + i * 4;
+            return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+        };
+        XwdLayout layout;
+        layout.width = field(4);
+        layout.height = field(5);
+        layout.byteOrder = field(7);
+        layout.bitsPerPixel = field(11);
+        layout.bytesPerLine = field(12);
+        layout.pixels = qint64(field(0)) + qint64(field(19)) * 12;
+        return layout;
+    }
+
     // A window that goes away between two requests is no failure of the test's own; the
     // default handler would end the test program.
     int IgnoreXErrors(::Display*, XErrorEvent*) { return 0; }
@@ -235,17 +260,11 @@ QImage XServer::Screenshot() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
-    auto field = [&](int i) -> quint32 {
-        if (data.size() < (i + 1) * 4)
-            return 0;
-        const auto* p = reinterpret_cast<const uchar*>(data.constData()) + i * 4;
-        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-    };
-    const quint32 headerSize = field(0), width = field(4), height = field(5);
-    const quint32 byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
-    const quint32 colours = field(19);
-    const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
-    if (bitsPerPixel != 32 || pixels + qint64(bytesPerLine) * height > data.size())
+    const XwdLayout xwd = ReadXwdLayout(data);
+    const quint32 width = xwd.width, height = xwd.height, byteOrder = xwd.byteOrder;
+    const quint32 bytesPerLine = xwd.bytesPerLine;
+    const qint64 pixels = xwd.pixels;
+    if (xwd.bitsPerPixel != 32 || pixels + qint64(bytesPerLine) * height > data.size())
         return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
     for (quint32 y = 0; y < height; ++y) {
@@ -269,17 +288,11 @@ QList<QRgb> XServer::ScreenPixels(const QList<QPoint>& points) const
     QFile file(m_framebuffer.filePath("Xvfb_screen0"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray header = file.read(100);
-    auto field = [&](int i) -> quint32 {
-        if (header.size() < (i + 1) * 4)
-            return 0;
-        const auto* p = reinterpret_cast<const uchar*>(header.constData()) + i * 4;
-        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-    };
-    const quint32 width = field(4), height = field(5), byteOrder = field(7);
-    const quint32 bitsPerPixel = field(11), bytesPerLine = field(12);
-    const qint64 pixels = qint64(field(0)) + qint64(field(19)) * 12;
-    if (bitsPerPixel != 32)
+    const XwdLayout xwd = ReadXwdLayout(file.read(100));
+    const quint32 width = xwd.width, height = xwd.height, byteOrder = xwd.byteOrder;
+    const quint32 bytesPerLine = xwd.bytesPerLine;
+    const qint64 pixels = xwd.pixels;
+    if (xwd.bitsPerPixel != 32)
         return {};
     QList<QRgb> colours;
     for (const QPoint& point : points) {
