@@ -58,6 +58,21 @@ namespace {
             .count();
     }
 
+    // What each thread name gained between two readings keyed "name/tid"; the threads of one
+    // name are added up, and a thread that started in between counts from zero.
+    template <class Value>
+    std::map<std::string, Value> GainByName(
+        const std::map<std::string, Value>& before, const std::map<std::string, Value>& after)
+    {
+        std::map<std::string, Value> gain;
+        for (const auto& [thread, value] : after) {
+            const auto old = before.find(thread);
+            const std::string name = thread.substr(0, thread.rfind('/'));
+            gain[name] += value - (old == before.end() ? Value {} : old->second);
+        }
+        return gain;
+    }
+
 } // namespace
 
 Counters ReadCounters(long pid)
@@ -90,24 +105,12 @@ Counters ReadCounters()
 
 std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after)
 {
-    std::map<std::string, int64_t> delta;
-    for (const auto& [thread, n] : after.switches) {
-        const auto old = before.switches.find(thread);
-        const std::string name = thread.substr(0, thread.rfind('/'));
-        delta[name] += n - (old == before.switches.end() ? 0 : old->second);
-    }
-    return delta;
+    return GainByName(before.switches, after.switches);
 }
 
 std::map<std::string, double> CpuByThread(const Counters& before, const Counters& after)
 {
-    std::map<std::string, double> delta;
-    for (const auto& [thread, seconds] : after.threadCpu) {
-        const auto old = before.threadCpu.find(thread);
-        const std::string name = thread.substr(0, thread.rfind('/'));
-        delta[name] += seconds - (old == before.threadCpu.end() ? 0.0 : old->second);
-    }
-    return delta;
+    return GainByName(before.threadCpu, after.threadCpu);
 }
 
 int64_t SwitchesBetween(const Counters& before, const Counters& after)
