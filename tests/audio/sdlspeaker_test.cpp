@@ -53,6 +53,22 @@ std::vector<float> ReadFloats(const std::filesystem::path& path)
     return samples;
 }
 
+// SDL's disk driver for one test, writing what the device plays to a scratch file (anew at
+// every opening of the device); the file goes with the recording.
+struct DiskRecording {
+    explicit DiskRecording(const std::string& name)
+        : file(std::filesystem::path(::testing::TempDir())
+            / ("sumstack-" + name + "-" + std::to_string(getpid()) + ".f32"))
+    {
+    }
+    ~DiskRecording() { std::filesystem::remove(file); }
+    std::vector<float> Samples() const { return ReadFloats(file); }
+
+    std::filesystem::path file;
+    ScopedEnv driver { "SDL_AUDIODRIVER", "disk" };
+    ScopedEnv output { "SDL_DISKAUDIOFILE", file.string() };
+};
+
 } // namespace
 
 // Fails when the dummy driver cannot be opened, its latency exceeds 20 ms, or the callback
@@ -94,10 +110,7 @@ TEST(SdlSpeaker, missingDriverLeavesTheSpeakerSilent)
 // shortened or lengthened by the time the device took to open.
 TEST(SdlSpeaker, startsWithTheFirstToneAndPlaysItWhole)
 {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir())
-        / ("sumstack-first-" + std::to_string(getpid()) + ".f32");
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+    const DiskRecording disk("first");
     int rate = 0;
     {
         SdlSpeaker speaker;
@@ -113,8 +126,7 @@ TEST(SdlSpeaker, startsWithTheFirstToneAndPlaysItWhole)
         speaker.Silence();
         std::this_thread::sleep_for(300ms);
     }
-    const std::vector<float> samples = ReadFloats(file);
-    std::filesystem::remove(file);
+    const std::vector<float> samples = disk.Samples();
     const std::optional<size_t> first = FirstSound(samples);
     const std::optional<size_t> end = EndOfSound(samples);
     ASSERT_TRUE(first && end) << "the first tone is missing";
@@ -141,10 +153,7 @@ TEST(SdlSpeaker, opensAgainAfterClosing)
 // exact; the pitch within 1% and silence after it are.
 TEST(SdlSpeaker, diskDriverRecordsToneThenSilence)
 {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir())
-        / ("sumstack-speaker-" + std::to_string(getpid()) + ".f32");
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+    const DiskRecording disk("speaker");
     int rate = 0;
     {
         SdlSpeaker speaker;
@@ -155,8 +164,7 @@ TEST(SdlSpeaker, diskDriverRecordsToneThenSilence)
         speaker.Silence();
         std::this_thread::sleep_for(300ms);
     }
-    const std::vector<float> samples = ReadFloats(file);
-    std::filesystem::remove(file);
+    const std::vector<float> samples = disk.Samples();
 
     const std::optional<size_t> first = FirstSound(samples);
     const std::optional<size_t> end = EndOfSound(samples);
@@ -182,17 +190,13 @@ namespace {
 // A speaker on the disk driver writing to a scratch file; the file holds what the device
 // played since it was last opened.
 struct DiskSpeaker {
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir())
-        / ("sumstack-rest-" + std::to_string(getpid()) + ".f32");
-    ScopedEnv driver { "SDL_AUDIODRIVER", "disk" };
-    ScopedEnv output { "SDL_DISKAUDIOFILE", file.string() };
+    DiskRecording recording { "rest" };
     SdlSpeaker speaker;
 
     explicit DiskSpeaker(std::chrono::milliseconds restAfter)
         : speaker(restAfter)
     {
     }
-    ~DiskSpeaker() { std::filesystem::remove(file); }
 
     // Waits (up to 5 s) for the stream to rest; the device is closed then, the file whole.
     bool WaitForRest() const
@@ -236,7 +240,7 @@ TEST(SdlSpeaker, restsAfterSilenceAndPlaysTheNextToneWhole)
     ASSERT_TRUE(disk.WaitForRest());
     EXPECT_EQ(disk.speaker.Openings(), 2);
 
-    const std::vector<float> samples = ReadFloats(disk.file);
+    const std::vector<float> samples = disk.recording.Samples();
     const int rate = disk.speaker.SampleRate();
     const std::optional<size_t> first = FirstSound(samples);
     const std::optional<size_t> end = EndOfSound(samples);
