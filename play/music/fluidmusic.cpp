@@ -1,5 +1,6 @@
 #include "play/music/fluidmusic.h"
 
+#include "play/audio/quietalsa.h"
 #include "play/audio/sdlspeaker.h"
 #include "play/music/midicheck.h"
 #include "play/music/musicfile.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace sumstack::music {
 
@@ -54,10 +56,13 @@ namespace {
 
 } // namespace
 
-FluidMusic::FluidMusic(audio::SdlSpeaker* output, std::string file, std::string soundFont)
+FluidMusic::FluidMusic(
+    audio::SdlSpeaker* output, std::string file, std::string soundFont, MusicRoute route)
     : m_output(output)
     , m_file(std::move(file))
     , m_soundFont(std::move(soundFont))
+    , m_route(std::move(route))
+    , m_driversFailed(m_route.drivers.empty())
     , m_left(Block)
     , m_right(Block)
 {
@@ -65,6 +70,7 @@ FluidMusic::FluidMusic(audio::SdlSpeaker* output, std::string file, std::string 
 
 FluidMusic::~FluidMusic()
 {
+    Stop();
     if (m_output)
         m_output->SetSource(nullptr);
     Release();
@@ -102,7 +108,7 @@ std::optional<MusicError> FluidMusic::Open()
         return Failure(
             "The SoundFont \"" + m_soundFont + "\" cannot be loaded: it is damaged.", m_soundFont);
     m_opened = true;
-    if (m_output)
+    if (m_output && m_driversFailed)
         m_output->SetSource(this);
     return std::nullopt;
 }
@@ -167,18 +173,89 @@ void FluidMusic::Play()
         fluid_player_play(m_player);
         m_playing = true;
     }
+    // The driver's thread takes the mutex at every period, so it is made outside it.
+    if (!m_driversFailed && OpenDriver())
+        return;
+    if (!m_driversFailed && m_output)
+        m_output->SetSource(this);
+    m_driversFailed = true;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stream = SpeakerStream;
+    }
     if (m_output)
         m_output->Wake();
 }
 
+bool FluidMusic::OpenDriver()
+{
+    // A driver that fails tells it on the terminal: FluidSynth's log is quiet since Prepare,
+    // ALSA's own messages are quieted here.
+    audio::SilenceAlsaMessages();
+    fluid_settings_setint(m_settings, "audio.period-size", m_route.periodSize);
+    fluid_settings_setint(m_settings, "audio.periods", m_route.periods);
+    for (const std::string& name : m_route.drivers) {
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        fluid_audio_driver_t* driver = nullptr;
+        if (name == "file") {
+            // The file driver renders the synthesizer itself and cannot call back.
+            fluid_settings_setstr(m_settings, "audio.file.name", m_route.file.c_str());
+            fluid_settings_setstr(m_settings, "audio.file.type", "raw");
+            fluid_settings_setstr(m_settings, "audio.file.format", "float");
+            driver = new_fluid_audio_driver(m_settings, m_synth);
+        } else {
+            // A sound server converts for itself; ALSA's devices take 16 bits everywhere.
+            fluid_settings_setstr(
+                m_settings, "audio.sample-format", name == "alsa" ? "16bits" : "float");
+            driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillDriver, this);
+        }
+        if (driver) {
+            std::lock_guard lock(m_mutex);
+            m_driver = driver;
+            m_stream = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+int FluidMusic::FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[])
+{
+    auto& music = *static_cast<FluidMusic*>(self);
+    for (int i = 0; i < nfx; ++i)
+        std::fill_n(fx[i], length, 0.0f);
+    if (nout < 1)
+        return FLUID_FAILED;
+    {
+        std::lock_guard lock(music.m_mutex);
+        if (music.m_playing)
+            music.Render(out[0], size_t(length), false);
+        else
+            std::fill_n(out[0], length, 0.0f);
+    }
+    for (int i = 1; i < nout; ++i)
+        std::copy_n(out[0], length, out[i]);
+    return FLUID_OK;
+}
+
 void FluidMusic::Stop()
 {
+    fluid_audio_driver_t* driver = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_player || !m_playing)
+            return;
+        m_playing = false;
+        fluid_player_stop(m_player);
+        fluid_synth_all_sounds_off(m_synth, -1);
+        driver = std::exchange(m_driver, nullptr);
+        m_stream.clear();
+    }
+    // Waits for the driver's thread to finish its period, then closes the device, which drops
+    // what it still holds.
+    if (driver)
+        delete_fluid_audio_driver(driver);
     std::lock_guard lock(m_mutex);
-    if (!m_player || !m_playing)
-        return;
-    m_playing = false;
-    fluid_player_stop(m_player);
-    fluid_synth_all_sounds_off(m_synth, -1);
     for (int done = 0; done < FlushSamples; done += int(Block))
         fluid_synth_write_float(m_synth, int(Block), m_left.data(), 0, 1, m_right.data(), 0, 1);
 }
@@ -198,29 +275,45 @@ bool FluidMusic::Playing() const
     return m_playing;
 }
 
+std::string FluidMusic::Stream() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stream;
+}
+
 int FluidMusic::Position() const
 {
     std::lock_guard lock(m_mutex);
     return m_player ? fluid_player_get_current_tick(m_player) : 0;
 }
 
+// Mono, limited: added to out, or written over it.
+void FluidMusic::Render(float* out, size_t count, bool add)
+{
+    for (size_t at = 0; at < count; at += Block) {
+        const size_t n = std::min(Block, count - at);
+        fluid_synth_write_float(m_synth, int(n), m_left.data(), 0, 1, m_right.data(), 0, 1);
+        for (size_t i = 0; i < n; ++i) {
+            const float sample = Limit(0.5f * (m_left[i] + m_right[i]));
+            out[at + i] = add ? out[at + i] + sample : sample;
+        }
+    }
+}
+
 bool FluidMusic::MixInto(std::span<float> out)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_playing)
+    // While a driver of its own carries the music, the speaker's stream gets none of it.
+    if (!m_playing || m_driver)
         return false;
-    for (size_t at = 0; at < out.size(); at += Block) {
-        const size_t n = std::min(Block, out.size() - at);
-        fluid_synth_write_float(m_synth, int(n), m_left.data(), 0, 1, m_right.data(), 0, 1);
-        for (size_t i = 0; i < n; ++i)
-            out[at + i] += Limit(0.5f * (m_left[i] + m_right[i]));
-    }
+    Render(out.data(), out.size(), true);
     return true;
 }
 
 std::unique_ptr<FluidMusic> MakeBackgroundMusic(audio::SdlSpeaker* speaker)
 {
-    return std::make_unique<FluidMusic>(speaker);
+    return std::make_unique<FluidMusic>(
+        speaker, MusicFileName, DefaultSoundFont, RouteFromEnvironment());
 }
 
 } // namespace sumstack::music

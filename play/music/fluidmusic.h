@@ -2,6 +2,7 @@
 
 #include "engine/core/music.h"
 #include "play/audio/streamsource.h"
+#include "play/music/musicroute.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
 
 namespace sumstack::audio {
 class SdlSpeaker;
@@ -30,14 +32,19 @@ struct MusicError {
 inline constexpr const char* MusicFileName = "Sumstack.mid";
 inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// The background music: FluidSynth's synthesizer and MIDI file player, rendered inside the
-// speaker's audio callback and mixed with the tones (one device, one clock; FluidSynth runs
-// no audio driver and no thread of its own). The music is mixed below the tones with a
-// soft limit at MusicCeiling, so a tone at full level over the loudest music stays below
-// full scale.
+// The background music: FluidSynth's synthesizer and MIDI file player. While it plays it
+// sounds on a stream of its own, through the first of the route's FluidSynth audio drivers
+// that opens (large periods: few wake-ups). The driver is made at Play and deleted at Stop,
+// so no thread of the music runs while it is silent; deleting it drops what the device still
+// holds. When no driver opens, the music is rendered inside the speaker's audio callback and
+// mixed with the tones instead. The music stays below the tones: a soft limit at
+// MusicCeiling, so a tone at full level over the loudest music stays below full scale
+// wherever the two streams are summed (the speaker, a sound server, ALSA's mixer). FluidSynth's
+// "file" driver renders the synthesizer itself, without the limit (tests record it).
 //
-// Without an output (nullptr, or a speaker with no device) everything works the same and
-// nothing is heard; tests render the music themselves through MixInto.
+// Without an output (nullptr, or a speaker with no device) and with no driver in the route,
+// everything works the same and nothing is heard; tests render the music themselves
+// through MixInto.
 class FluidMusic final : public engine::Music, public audio::StreamSource {
 public:
     static constexpr int SampleRate = 48000;
@@ -51,7 +58,7 @@ public:
     };
 
     explicit FluidMusic(audio::SdlSpeaker* output, std::string file = MusicFileName,
-        std::string soundFont = DefaultSoundFont);
+        std::string soundFont = DefaultSoundFont, MusicRoute route = {});
     ~FluidMusic() override;
     FluidMusic(const FluidMusic&) = delete;
     FluidMusic& operator=(const FluidMusic&) = delete;
@@ -72,6 +79,9 @@ public:
     void Rewind() override;
 
     bool Playing() const;
+    // The driver that carries the music now ("file", "alsa", ...), SpeakerStream while it
+    // is mixed into the speaker's stream, empty while it does not play.
+    std::string Stream() const;
     // Where the piece is, in MIDI ticks (for tests).
     int Position() const;
 
@@ -79,8 +89,11 @@ public:
     bool MixInto(std::span<float> out) override;
 
 private:
+    static int FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[]);
     void Release();
     bool AtEnd() const;
+    void Render(float* out, size_t count, bool add);
+    bool OpenDriver();
 
     audio::SdlSpeaker* m_output;
     std::string m_file;
@@ -90,17 +103,22 @@ private:
     bool m_opened = false;
     bool m_synthFailed = false;
     Synthesis m_synthesis;
+    MusicRoute m_route;
+    bool m_driversFailed = false; // none opened once: the speaker's stream for the rest of the run
 
     mutable std::mutex m_mutex; // the synth and player, against the audio thread
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_player_t* m_player = nullptr;
+    fluid_audio_driver_t* m_driver = nullptr; // made and deleted on the caller's thread
+    std::string m_stream;
     bool m_playing = false;
     std::vector<float> m_left, m_right;
 };
 
 // The program's music: "Sumstack.mid" in the current folder with the TimGM6mb SoundFont,
-// played through speaker (nullptr: silent). Not opened yet; Open it when the play window
+// on the route the environment chooses (see RouteFromEnvironment), else mixed into
+// speaker (nullptr: silent). Not opened yet; Open it when the play window
 // is made and show its error in the stop box.
 std::unique_ptr<FluidMusic> MakeBackgroundMusic(audio::SdlSpeaker* speaker);
 

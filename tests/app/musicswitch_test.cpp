@@ -14,11 +14,14 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -42,14 +45,18 @@ struct Switch {
     std::function<void(ui::MainMenu&)> switchOn;
 };
 
-// A session on the virtual console with the real player, its file checked, rendering nowhere.
-class MusicSession : public ::testing::Test {
+// A session on the virtual console with the real player, its file checked, rendering
+// nowhere, or on a stream of its own: FluidSynth's file driver, into a file in the folder.
+template <bool OwnStream> class MusicSessionOf : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     QString previous = QDir::currentPath();
+    std::string recording = folder.filePath("music.raw").toStdString();
     VirtualConsole console { TimeOfDay { 9, 0, 0, 0 } };
     music::FluidMusic music { nullptr,
-        qEnvironmentVariable("SUMSTACK_RUN_DIR").toStdString() + "/Sumstack.mid" };
+        qEnvironmentVariable("SUMSTACK_RUN_DIR").toStdString() + "/Sumstack.mid",
+        music::DefaultSoundFont,
+        OwnStream ? music::MusicRoute { { "file" }, recording, 2048, 2 } : music::MusicRoute {} };
     std::unique_ptr<Session> session;
 
     void SetUp() override
@@ -70,7 +77,30 @@ protected:
         session.reset();
         QDir::setCurrent(previous);
     }
+
+    // Switches the music on with the main menu's button and plays one game of the session
+    // with runner in place of the engine; false when the game never started.
+    bool PlayAGame(std::function<void()> runner)
+    {
+        session->State().soundEffectsOn = 0; // no jingle: the switch alone
+        session->Menu().MusicButton()->click();
+        bool ran = false;
+        session->Play().SetGameRunner([&] {
+            ran = true;
+            runner();
+        });
+        session->State().operation = Operation::Adding;
+        session->State().level = 1;
+        session->ShowPlayWindow();
+        QElapsedTimer clock;
+        clock.start();
+        while (!ran && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return ran;
+    }
 };
+using MusicSession = MusicSessionOf<false>;
+using StreamSession = MusicSessionOf<true>;
 
 class MusicSwitch : public MusicSession, public ::testing::WithParamInterface<Switch> { };
 
@@ -122,6 +152,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, MusicSwitch,
                 menu.MusicOnItem()->trigger();
             } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fails when the first game after the switch does not hear the piece on the music's own
+// stream, its first note within one buffer of where it is due from the game's start, or
+// when the stream still runs after the game.
+TEST_F(StreamSession, theFirstGameHearsThePieceOnItsOwnStream)
+{
+    const double due = FirstNoteSeconds * Rate;
+    std::string stream;
+    ASSERT_TRUE(PlayAGame([&] {
+        stream = music.Stream();
+        // The file driver writes as time passes: wait until the first note is well in.
+        QElapsedTimer clock;
+        clock.start();
+        while (std::filesystem::file_size(recording) < size_t(due + Rate / 4) * 2 * sizeof(float)
+            && clock.elapsed() < 5000)
+            QThread::msleep(20);
+    })) << "the game never started";
+    EXPECT_EQ(stream, "file");
+    EXPECT_EQ(music.Stream(), "") << "the music's stream runs after the game";
+
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<float> samples(std::filesystem::file_size(recording) / sizeof(float));
+    in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 4));
+    size_t first = 0;
+    while (first < samples.size() && std::fabs(samples[first]) <= 0.0001f)
+        ++first;
+    ASSERT_LT(first, samples.size()) << "the game heard nothing";
+    const double firstFrame = double(first / 2); // stereo
+    EXPECT_GE(firstFrame, due - double(Buffer)) << "the piece began early";
+    EXPECT_LE(firstFrame, due + double(Buffer)) << "the piece began late";
+}
 
 // Fails when switching the music off makes the synthesizer.
 TEST_F(MusicSession, switchingOffMakesNothing)

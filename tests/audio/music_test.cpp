@@ -266,9 +266,23 @@ INSTANTIATE_TEST_SUITE_P(Errors, MusicOpen,
             { "FONT", "damaged" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct MixCase {
+    const char* name;
+    MusicRoute route;
+};
+
+std::ostream& operator<<(std::ostream& os, const MixCase& c) { return os << c.name; }
+
+class MusicMix : public ::testing::TestWithParam<MixCase> { };
+
+} // namespace
+
 // Fails when Play does not start a resting stream, the music does not reach the device, or
-// the stream keeps running after Stop.
-TEST(Music, playWakesTheSpeakerAndStopLetsItRest)
+// the stream keeps running after Stop; with no driver to try, and when none of the route's
+// drivers opens.
+TEST_P(MusicMix, playWakesTheSpeakerAndStopLetsItRest)
 {
     const std::filesystem::path out
         = std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "-music.f32");
@@ -277,7 +291,7 @@ TEST(Music, playWakesTheSpeakerAndStopLetsItRest)
     {
         audio::SdlSpeaker speaker(std::chrono::milliseconds(100));
         ASSERT_TRUE(speaker.IsOpen());
-        FluidMusic music(&speaker, Piece);
+        FluidMusic music(&speaker, Piece, DefaultSoundFont, GetParam().route);
         ASSERT_FALSE(music.Open());
         auto waitForRest = [&] {
             for (int i = 0; i < 300 && !speaker.Resting(); ++i)
@@ -286,6 +300,7 @@ TEST(Music, playWakesTheSpeakerAndStopLetsItRest)
         };
         ASSERT_TRUE(waitForRest());
         music.Play();
+        EXPECT_EQ(music.Stream(), SpeakerStream);
         EXPECT_FALSE(speaker.Resting());
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         EXPECT_FALSE(speaker.Resting()) << "the stream rested while the music played";
@@ -301,3 +316,8 @@ TEST(Music, playWakesTheSpeakerAndStopLetsItRest)
     ASSERT_GT(samples.size(), Rate * 2);
     EXPECT_GT(Rms(std::span(samples).subspan(Rate, Rate)), 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, MusicMix,
+    ::testing::Values(MixCase { "speakerOnly", {} },
+        MixCase { "noDriverOpens", { { "no-such-driver", "neither-this-one" }, "", 2048, 2 } }),
+    [](const auto& info) { return std::string(info.param.name); });

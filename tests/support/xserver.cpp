@@ -235,6 +235,8 @@ QProcessEnvironment XServer::Environment(Locale locale) const
     env.insert("DISPLAY", m_display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
+    // The music never sounds aloud from a test: it goes to the speaker, on SDL's dummy driver.
+    env.insert("SUMSTACK_MUSIC_DRIVER", "speaker");
     SetLocale(env, locale);
     return env;
 }

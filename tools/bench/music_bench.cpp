@@ -1,7 +1,8 @@
 // What the background music costs without a window: the time Open takes, the memory the
 // SoundFont adds, the processor time of rendering it in the audio callback, and how soon
-// Play and Stop change the output. The speaker runs on SDL's dummy driver (it paces itself
-// like a device and plays nothing) unless SDL_AUDIODRIVER says otherwise.
+// Play and Stop change the output, mixed into the speaker's stream and on a stream of its
+// own at two period sizes. The speaker runs on SDL's dummy driver (it paces itself like a
+// device and plays nothing) unless SDL_AUDIODRIVER says otherwise.
 //
 //   build/tools/bench/sumstack_music_bench [seconds] [Sumstack.mid]
 
@@ -186,6 +187,43 @@ int main(int argc, char* argv[])
     bench::PrintFigure("context switches, the stream open without music",
         double(ProcessSwitches() - openSwitchesStart) / openWall, "/s");
     speaker.SetSource(nullptr);
+
+    // The music on a stream of its own, FluidSynth's file driver writing to /dev/null: it
+    // wakes once a period, as a device's driver does, and the speaker rests meanwhile.
+    for (const int period : { 2048, 4096 }) {
+        const music::MusicRoute route { { "file" }, "/dev/null", period, 2 };
+        music::FluidMusic own(&speaker, file, music::DefaultSoundFont, route);
+        (void)own.Open();
+        own.Prepare();
+        std::this_thread::sleep_for(1500ms); // the speaker rests
+        const std::string label = "own stream, " + std::to_string(period) + " samples: ";
+        std::vector<double> plays, stops;
+        double ownCpu = 0, ownWall = 0;
+        long ownSwitches = 0;
+        for (int round = 0; round < 3; ++round) {
+            const int64_t at = audio::SteadyNow();
+            own.Play();
+            plays.push_back(MsSince(at, audio::SteadyNow()));
+            const double cpuAt = bench::CpuSeconds();
+            const long switchesAt = ProcessSwitches();
+            const int64_t wallAt = audio::SteadyNow();
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds / 3));
+            ownCpu += bench::CpuSeconds() - cpuAt;
+            ownSwitches += ProcessSwitches() - switchesAt;
+            ownWall += MsSince(wallAt, audio::SteadyNow()) / 1000.0;
+            const int64_t stopAt = audio::SteadyNow();
+            own.Stop();
+            stops.push_back(MsSince(stopAt, audio::SteadyNow()));
+        }
+        bench::PrintFigure(label + "speaker rested throughout", speaker.Resting() ? 1 : 0, "");
+        bench::PrintFigure(label + "Play call, max of 3", bench::Summarise(plays).max, "ms");
+        bench::PrintFigure(label + "Stop call (the device closed: silent), median of 3",
+            bench::Summarise(stops).median, "ms");
+        bench::PrintFigure(label + "Stop call, max of 3", bench::Summarise(stops).max, "ms");
+        bench::PrintFigure(label + "CPU over wall while playing", 100.0 * ownCpu / ownWall, "%");
+        bench::PrintFigure(
+            label + "context switches while playing", double(ownSwitches) / ownWall, "/s");
+    }
 
     // What each synthesizer setting buys: the processor time of rendering the piece
     // offline, in buffers of 256 as the callback does, as percent of one core in real time.

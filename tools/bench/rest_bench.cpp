@@ -87,6 +87,10 @@ int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     sumstack::app::SendWindowPicturesOverTheConnection(); // as the program does
+    // The music on a stream of its own that paces itself and plays nothing, unless the
+    // variable says otherwise ("speaker": mixed into the speaker's stream).
+    setenv(music::RouteVariable, "file", 0);
+    setenv(music::RouteFileVariable, "/dev/null", 0);
     QApplication app(argc, argv);
     // As the program does: on a bare display with no session bus, the first tone starts none.
     sumstack::app::LeaveAbsentSessionBusAlone();
@@ -98,7 +102,8 @@ int main(int argc, char* argv[])
     const bool richSynthesis = argc > 4 && std::string(argv[4]) == "rich";
 
     audio::SdlSpeaker speaker;
-    music::FluidMusic music(&speaker);
+    music::FluidMusic music(
+        &speaker, music::MusicFileName, music::DefaultSoundFont, music::RouteFromEnvironment());
     if (richSynthesis)
         music.SetSynthesis({ true, 256, 4 });
     if (withMusic) {
@@ -294,10 +299,11 @@ int main(int argc, char* argv[])
     }
     controller.join();
 
-    std::printf("The real play window at 1024x768, speaker %s (%s), music %s; %d round(s) of "
-                "%.0f s\n",
+    std::printf("The real play window at 1024x768, speaker %s (%s), music %s (%s=%s); %d "
+                "round(s) of %.0f s\n",
         speaker.IsOpen() ? "open" : "closed", std::getenv("SDL_AUDIODRIVER"),
-        withMusic ? "on" : "off", rounds, seconds);
+        withMusic ? "on" : "off", music::RouteVariable, std::getenv(music::RouteVariable), rounds,
+        seconds);
     for (const char* name : { "play", "play, 0.5 s", "paused", "game over" }) {
         const Figures& f = figures[name];
         bench::PrintFigure(

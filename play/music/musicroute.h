@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sumstack::music {
+
+// Where the music sounds. On a stream of its own through one of FluidSynth's audio drivers,
+// tried in order when the music starts to play: the first that opens carries it until Stop.
+// When none opens (or none is named), the music is mixed into the speaker's stream with the
+// tones, as the speaker's source.
+struct MusicRoute {
+    std::vector<std::string> drivers; // FluidSynth's driver names; empty: the speaker's stream
+    std::string file; // where the "file" driver writes: raw 32-bit float, stereo, anew at each Play
+    int periodSize = 2048; // samples per wake-up of the music's own stream (43 ms at 48 kHz)
+    int periods = 2; // periods the device holds
+};
+
+// The name of the route's stream for the speaker's one.
+inline constexpr const char* SpeakerStream = "speaker";
+
+// The variable that chooses the route, read as SDL reads SDL_AUDIODRIVER:
+//   unset or empty   "pulseaudio", then "alsa", then the speaker's stream;
+//   "speaker"        the speaker's stream only;
+//   "file"           FluidSynth's file driver, which paces itself like a device, writing to
+//                    the file SUMSTACK_MUSIC_FILE ("sumstack-music.raw" when unset);
+//   any other name   that driver of FluidSynth only, then the speaker's stream.
+inline constexpr const char* RouteVariable = "SUMSTACK_MUSIC_DRIVER";
+inline constexpr const char* RouteFileVariable = "SUMSTACK_MUSIC_FILE";
+
+MusicRoute RouteFromEnvironment();
+
+} // namespace sumstack::music
