@@ -221,7 +221,7 @@ bool FluidMusic::OpenDriver()
             // A sound server converts for itself; ALSA's devices take 16 bits everywhere.
             fluid_settings_setstr(
                 m_settings, "audio.sample-format", name == "alsa" ? "16bits" : "float");
-            driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillDriver, this);
+            driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillStream, this);
         }
         if (driver) {
             std::lock_guard lock(m_mutex);
@@ -233,7 +233,7 @@ bool FluidMusic::OpenDriver()
     return false;
 }
 
-int FluidMusic::FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[])
+int FluidMusic::FillStream(void* self, int length, int nfx, float* fx[], int nout, float* out[])
 {
     auto& music = *static_cast<FluidMusic*>(self);
     for (int i = 0; i < nfx; ++i)

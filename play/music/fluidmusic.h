@@ -92,9 +92,12 @@ public:
 
     // audio::StreamSource
     bool MixInto(std::span<float> out) override;
+    // What FluidSynth's drivers call for each period of the music's own stream (self is the
+    // music): the music as MixInto renders it in every one of the nout channels, or silence
+    // while it does not play; the nfx effect channels silent.
+    static int FillStream(void* self, int length, int nfx, float* fx[], int nout, float* out[]);
 
 private:
-    static int FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[]);
     void Release();
     bool AtEnd() const;
     void Render(float* out, size_t count, bool add);

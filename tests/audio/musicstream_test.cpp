@@ -1,6 +1,7 @@
 // The music on a stream of its own: the route the environment chooses, and the music on
 // FluidSynth's file driver, which paces itself like a device and records what it plays.
 #include "play/audio/sdlspeaker.h"
+#include "play/audio/tonegenerator.h"
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/midibytes.h"
@@ -279,4 +280,56 @@ TEST(MusicStream, aRestartKeepsTheStreamOpen)
     // One recording of the whole time: the file was not begun anew at the restart.
     const double played = std::chrono::duration<double>(stop - start).count() * Rate;
     EXPECT_GE(double(Recording(stream.path).size()), played - 2 * 2048);
+}
+
+namespace {
+
+// A scratch file that goes away with the test.
+struct ScratchPiece {
+    std::filesystem::path path
+        = std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "-loud.mid");
+    explicit ScratchPiece(const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~ScratchPiece() { std::filesystem::remove(path); }
+};
+
+} // namespace
+
+// Fails when a period of the music's own stream is louder than the room the tones leave
+// (where a sound server or ALSA's mixer adds the two streams), when the channels differ, or
+// when the stream still sounds after Stop.
+TEST(MusicStream, periodsStayBelowTheTonesAndFallSilentAtStop)
+{
+    using sumstack::music::testing::LoudEvents;
+    using sumstack::music::testing::MidiBytes;
+    ScratchPiece piece(MidiBytes().Header(0, 1).Track(LoudEvents()).bytes);
+    FluidMusic music(nullptr, piece.path.string());
+    ASSERT_FALSE(music.Open());
+    music.Play();
+    constexpr int Period = 2048;
+    std::vector<float> left(Period), right(Period), fx(Period, 1.0f);
+    float* out[] = { left.data(), right.data() };
+    float* effects[] = { fx.data() };
+    float peak = 0;
+    double sum = 0;
+    for (int n = 0; n < int(1.5 * Rate) / Period; ++n) {
+        ASSERT_EQ(FluidMusic::FillStream(&music, Period, 1, effects, 2, out), 0);
+        ASSERT_EQ(left, right);
+        for (float x : left) {
+            peak = std::max(peak, std::fabs(x));
+            sum += double(x) * x;
+        }
+    }
+    EXPECT_GT(std::sqrt(sum / (1.5 * Rate)), 0.05) << "the loud music is missing";
+    EXPECT_LE(peak, FluidMusic::MusicCeiling);
+    EXPECT_LT(peak + audio::DefaultAmplitude, 1.0f) << "a tone over this music would clip";
+    EXPECT_EQ(fx, std::vector<float>(Period, 0.0f));
+
+    music.Stop();
+    ASSERT_EQ(FluidMusic::FillStream(&music, Period, 0, nullptr, 2, out), 0);
+    EXPECT_EQ(left, std::vector<float>(Period, 0.0f));
+    EXPECT_EQ(right, std::vector<float>(Period, 0.0f));
 }
