@@ -33,8 +33,11 @@ bool HasGraphicalDesktop()
     return !name.starts_with("xcb") && !name.starts_with("wayland");
 }
 
+void SendWindowPicturesOverTheConnection() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
+
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
 {
+    SendWindowPicturesOverTheConnection();
     auto application = std::make_unique<QApplication>(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -14,10 +14,17 @@ bool HasGraphicalDesktop();
 // with exit code 1; otherwise returns. Called before anything else is set up.
 void RequireGraphicalDesktop();
 
-// The application object, made at a desktop scale at which the smallest layout fits: when
-// the screen holds fewer than 640x480 logical pixels (a large desktop scale or font DPI on
-// a small screen), the first one is dropped and a second one made with the scale lowered
-// to the largest that fits (see FittingScaleFactor).
+// Has Qt send the windows' pictures to the X server over the connection instead of through
+// shared memory (QT_XCB_NO_MITSHM; a value the user gave is left as it is). Through shared memory
+// Qt waits for the server (a round trip that wakes its X reader thread too) before every repaint of
+// a region it sent last, about twice a fall step in play; the cost is the window's picture kept in
+// the program alone (about 1.4 MiB more). Called before the application is made.
+void SendWindowPicturesOverTheConnection();
+
+// The application object (SendWindowPicturesOverTheConnection first), made at a desktop scale at
+// which the smallest layout fits: when the screen holds fewer than 640x480 logical pixels (a large
+// desktop scale or font DPI on a small screen), the first one is dropped and a second one made with
+// the scale lowered to the largest that fits (see FittingScaleFactor).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 } // namespace sumstack::app

@@ -153,13 +153,20 @@ std::optional<std::string> Session::Load()
 
 std::optional<std::string> Session::CreateWindows()
 {
-    widgets::InstallFontSubstitutions();
     InstallStyle();
-    CreateMainMenu();
+    // The splash comes first: the window system maps it while the other windows are
+    // built, and it is painted as soon as it is there. None of them shows before the
+    // dialog, so the player sees the same order.
     CreateSplash();
+    widgets::InstallFontSubstitutions();
+    InstallLook(); // the windows' icon, the splash's too
+    CreateMainMenu();
+    m_mainMenu->winId(); // its window made on the server, with its icon, for its show to map
+    PaintSplashOnceMapped();
     if (auto error = CreateHiddenWindows())
         return error;
     CreateStartDialog();
+    WaitForSplash();
     MeasureStartUp();
     ShowStartDialog();
     return std::nullopt;
@@ -228,19 +235,36 @@ void Session::CreateSplash()
     Step("TForm5 created");
     m_splash->Prepare();
     m_splash->show();
-    // The other windows are built only once the splash is on the screen: the window
-    // system takes a moment to map it, and a paint before that would be lost. Looked at
-    // every millisecond, so the start goes on as soon as it is there. The wait's first
-    // milliseconds draw the windows' icon (the splash, which shows none, gets it too) and
-    // make the main menu's window on the server, with its icon, for its show to map.
-    InstallLook();
-    m_mainMenu->winId();
-    const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
-    while (!m_splash->Exposed() && static_cast<int32_t>(m_device.TickCount() - deadline) < 0)
-        m_console.PumpDelay(1);
-    m_splash->repaint();
-    m_console.PumpDelay(1);
+    m_console.ProcessMessages(); // the show goes to the window system now
+}
+
+void Session::PaintSplashOnceMapped()
+{
+    if (m_splashShown)
+        return;
+    // The window system's expose of the splash paints it.
+    m_console.ProcessMessages();
+    if (!m_splash->Exposed())
+        return;
+    m_splashShown = true;
     Step("splash shown");
+}
+
+void Session::WaitForSplash()
+{
+    // Looked at every millisecond, so the start goes on as soon as the splash is there.
+    const uint32_t deadline = m_device.TickCount() + SplashMapWaitMs;
+    for (PaintSplashOnceMapped(); !m_splashShown; PaintSplashOnceMapped()) {
+        if (static_cast<int32_t>(m_device.TickCount() - deadline) >= 0) {
+            // The window system never said: painted all the same.
+            m_splash->repaint();
+            m_console.PumpDelay(1);
+            m_splashShown = true;
+            Step("splash shown");
+            return;
+        }
+        m_console.PumpDelay(1);
+    }
 }
 
 std::optional<std::string> Session::CreateHiddenWindows()
@@ -250,6 +274,7 @@ std::optional<std::string> Session::CreateHiddenWindows()
     BringSplashToFront();
     m_infoWindow->hide();
     Step("TForm2 created");
+    PaintSplashOnceMapped();
 
     CreatePlayWindow();
     // The play window opens the background music as it is made; without it the program
@@ -260,10 +285,12 @@ std::optional<std::string> Session::CreateHiddenWindows()
     BringSplashToFront();
     m_playWindow->hide();
     Step("Tplayform created");
+    PaintSplashOnceMapped();
 
     CreateHighScoreWindow();
     m_highScoreWindow->hide(); // its creation brought the splash to the front
     Step("TFormHS created");
+    PaintSplashOnceMapped();
 
     CreateLevelChooser();
     m_chooser->hide();
@@ -276,6 +303,7 @@ void Session::CreateStartDialog()
     m_startDialog = std::make_unique<StartDialog>(m_state, *this);
     widgets::KeepTransientFor(*m_startDialog, *m_mainMenu);
     m_startDialog->Place();
+    m_startDialog->winId(); // made on the server now, for its show to map it only
     Step("TForm3 created");
 }
 

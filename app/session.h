@@ -145,7 +145,12 @@ public:
 private:
     void Step(std::string_view step);
     void CreateMainMenu();
+    // Made and shown; the window system maps it while the start goes on.
     void CreateSplash();
+    // Between the start-up's steps: lets the splash be painted once it is mapped.
+    void PaintSplashOnceMapped();
+    // Until the splash is on the screen, or a second at most.
+    void WaitForSplash();
     std::optional<std::string> CreateHiddenWindows();
     void CreatePlayWindow();
     void CreateHighScoreWindow();
@@ -188,6 +193,7 @@ private:
 
     bool m_shutDownRequested = false;
     bool m_saved = false;
+    bool m_splashShown = false;
 };
 
 // A failure's message as one line for stderr: "sumstack: " followed by its lines joined

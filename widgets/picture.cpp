@@ -63,7 +63,32 @@ PictureView::PictureView(QWidget* parent, const QString& name, PictureFunction p
 void PictureView::SetPicture(PictureFunction picture)
 {
     m_picture = std::move(picture);
+    m_kept = QImage();
     update();
+}
+
+void PictureView::KeepImage() { m_keep = true; }
+
+void PictureView::PaintAhead()
+{
+    if (m_keep && m_picture)
+        KeptImage();
+}
+
+const QImage& PictureView::KeptImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_kept.isNull() || m_kept.devicePixelRatio() != ratio
+        || m_kept.deviceIndependentSize() != QSizeF(size())) {
+        m_kept = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_kept.setDevicePixelRatio(ratio);
+        m_kept.fill(Qt::transparent);
+        QPainter painter(&m_kept);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        m_picture(painter, QRectF(rect()));
+    }
+    return m_kept;
 }
 
 void PictureView::paintEvent(QPaintEvent*)
@@ -71,6 +96,10 @@ void PictureView::paintEvent(QPaintEvent*)
     if (!m_picture)
         return;
     QPainter painter(this);
+    if (m_keep) {
+        painter.drawImage(QPointF(0, 0), KeptImage());
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     m_picture(painter, QRectF(rect()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -11,18 +12,28 @@ namespace sumstack::widgets {
 // text, never as stored bitmaps, so they stay sharp at every device pixel ratio.
 using PictureFunction = std::function<void(QPainter&, const QRectF&)>;
 
-// An image control whose picture is drawn afresh on every paint.
+// An image control whose picture is drawn afresh on every paint, or, once it keeps its
+// image, drawn once for each size and device pixel ratio and copied at every later paint.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     PictureView(QWidget* parent, const QString& name, PictureFunction picture = {});
     void SetPicture(PictureFunction picture);
+    // For a picture that depends on nothing but its area: a new picture, size or pixel
+    // ratio draws it again.
+    void KeepImage();
+    // Draws the kept image now, so that the first paint only copies it.
+    void PaintAhead();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& KeptImage();
+
     PictureFunction m_picture;
+    bool m_keep = false;
+    QImage m_kept;
 };
 
 // An icon drawn by the function at whatever size and pixel ratio a button asks for; a

@@ -33,7 +33,7 @@ bool SdlSpeaker::Start()
         StopSubsystem(); // nothing to play on: nothing of SDL's audio keeps running
         return false;
     }
-    m_restAfterSamples = m_restAfter.count() * m_sampleRate / 1000;
+    m_parkAfterSamples = int64_t { ParkAfterBuffers } * m_bufferSamples;
     m_available = true;
     m_rester = std::thread([this] { RestWhenAsked(); });
     return true;
@@ -49,8 +49,14 @@ SdlSpeaker::~SdlSpeaker()
         m_restSignal.notify_one();
         m_rester.join();
     }
-    if (const uint32_t device = m_device.exchange(0))
+    if (const uint32_t device = m_device.exchange(0)) {
+        {
+            std::lock_guard lock(m_parkMutex);
+            m_closing = true; // a parked callback returns and parks no more
+        }
+        m_parkSignal.notify_one();
         SDL_CloseAudioDevice(device); // stops and joins the audio thread
+    }
     StopSubsystem();
 }
 
@@ -80,7 +86,6 @@ bool SdlSpeaker::OpenDevice()
         m_scheduler->Restart();
     }
     m_quietSamples.store(0);
-    m_restAsked.store(false);
     m_device.store(device);
     m_openings.fetch_add(1);
     SDL_PauseAudioDevice(device, 0);
@@ -118,23 +123,59 @@ void SdlSpeaker::Render(float* samples, size_t count)
         std::fill(out.begin(), out.end(), 0.0f);
         return;
     }
+    const auto n = static_cast<int64_t>(out.size());
+    bool sounding = RenderSound(out);
+    if (!sounding && m_quietSamples.fetch_add(n) + n >= m_parkAfterSamples && Park()) {
+        // Woken by a change: the device stood still meanwhile, so the clock starts anew and
+        // the change sounds the latency after it was made.
+        m_scheduler->Restart();
+        sounding = RenderSound(out);
+    }
+    if (sounding)
+        m_quietSamples.store(0);
+    m_rendered.fetch_add(n, std::memory_order_relaxed);
+}
+
+bool SdlSpeaker::RenderSound(std::span<float> out)
+{
     m_scheduler->Render(out, SteadyNow());
     bool sounding = !m_scheduler->Quiet();
     if (StreamSource* source = m_source.load())
         sounding = source->MixInto(out) || sounding;
-    const auto n = static_cast<int64_t>(out.size());
-    m_rendered.fetch_add(n, std::memory_order_relaxed);
-    if (sounding) {
-        m_quietSamples.store(0);
-        return;
+    return sounding;
+}
+
+// Blocks the callback until a wake-up (true: render this buffer again), a hold or the close
+// (false: the silence already rendered goes to the device). After restAfter with none of
+// these, it asks the rester to close the device.
+bool SdlSpeaker::Park()
+{
+    std::unique_lock lock(m_parkMutex);
+    if (m_wakePending) {
+        // A change came since the buffer was rendered, or one already rendered left the mark.
+        m_wakePending = false;
+        return false;
     }
-    if (m_quietSamples.fetch_add(n) + n >= m_restAfterSamples && !m_restAsked.exchange(true)) {
+    if (m_holds > 0 || m_closing)
+        return false;
+    m_parked = true;
+    m_parkings.fetch_add(1);
+    const bool released = m_parkSignal.wait_for(
+        lock, m_restAfter, [this] { return m_wakePending || m_holds > 0 || m_closing; });
+    m_parked = false;
+    if (!released) {
+        m_closing = true;
         {
-            std::lock_guard lock(m_restMutex);
+            std::lock_guard rest(m_restMutex);
             m_restWanted = true;
         }
         m_restSignal.notify_one();
+        return false;
     }
+    if (!m_wakePending || m_closing)
+        return false;
+    m_wakePending = false;
+    return true;
 }
 
 void SdlSpeaker::RestWhenAsked()
@@ -157,14 +198,12 @@ void SdlSpeaker::Rest()
     const uint32_t device = m_device.load();
     if (device == 0)
         return;
-    // Decided while the callback cannot run: a change or a wake-up since resets the count.
-    SDL_LockAudioDevice(device);
-    const bool quiet = m_quietSamples.load() >= m_restAfterSamples;
-    m_closing = quiet;
-    SDL_UnlockAudioDevice(device);
-    if (!quiet) {
-        m_restAsked.store(false);
-        return;
+    {
+        // A wake-up since the callback asked cleared the mark (under m_deviceMutex, so it
+        // cannot be cleared from here on, and the callback cannot park again).
+        std::lock_guard park(m_parkMutex);
+        if (!m_closing)
+            return;
     }
     SDL_CloseAudioDevice(device);
     m_device.store(0);
@@ -185,8 +224,18 @@ void SdlSpeaker::EnsureOpen()
 {
     std::lock_guard lock(m_deviceMutex);
     m_quietSamples.store(0);
-    if (m_device.load() != 0)
+    if (m_device.load() != 0) {
+        bool parked = false;
+        {
+            std::lock_guard park(m_parkMutex);
+            m_wakePending = true;
+            m_closing = false;
+            parked = m_parked;
+        }
+        if (parked)
+            m_parkSignal.notify_one();
         return;
+    }
     if (!m_subsystemStarted) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return;
@@ -202,16 +251,37 @@ void SdlSpeaker::Wake()
         EnsureOpen();
 }
 
+// Releases a parked callback and keeps it from parking until AllowParking: SDL's device lock
+// can then be taken, since the callback that holds it returns.
+void SdlSpeaker::HoldCallback()
+{
+    {
+        std::lock_guard park(m_parkMutex);
+        ++m_holds;
+    }
+    m_parkSignal.notify_one();
+}
+
+void SdlSpeaker::AllowParking()
+{
+    std::lock_guard park(m_parkMutex);
+    --m_holds;
+}
+
 void SdlSpeaker::SetSource(StreamSource* source)
 {
     // Swapped while the callback cannot run, so the old source is out of use on return.
     std::lock_guard lock(m_deviceMutex);
     const uint32_t device = m_device.load();
-    if (device)
+    if (device) {
+        HoldCallback();
         SDL_LockAudioDevice(device);
+    }
     m_source.store(source);
-    if (device)
+    if (device) {
         SDL_UnlockAudioDevice(device);
+        AllowParking();
+    }
 }
 
 // Each change starts the audio first, then takes its time: the first tone of the run is

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 namespace sumstack::audio {
@@ -25,15 +26,25 @@ class ToneScheduler;
 // Output is 48 kHz mono float in buffers of 256 samples (5.3 ms); the changes sound 1.5
 // buffers (8 ms) after they are made, plus what the device itself buffers.
 //
-// At rest the stream stops: once nothing has sounded for restAfter (no tone, no pending
-// change, the source quiet), the device is closed and SDL's audio subsystem stopped, so the
-// process makes no periodic wake-ups (a driver may keep a thread while the subsystem runs).
-// (Pausing is not enough: a paused SDL 2 device keeps its thread running, writing silence, about
-// 190 times a second.) The next change or Wake opens it again on the calling thread; the change
-// that woke it is kept in the queue meanwhile and is rendered whole, a little later than usual if
-// opening took longer than the latency. The stream stops and starts on silence, so neither clicks.
-// A small thread of the speaker's own closes the device (a callback cannot close its own device);
-// it sleeps until the callback asks.
+// At rest the stream parks, then stops. Once nothing has sounded for ParkAfterBuffers buffers
+// (no tone, no pending change, the source quiet), so the device holds nothing but silence,
+// the audio callback blocks on a condition variable until the next change, Wake or source
+// swap: the audio thread makes no wake-ups, and the next tone needs no opening. The device
+// sees a callback that is late; it runs dry (a real driver recovers from that underrun at the
+// next buffer) and plays the tail out meanwhile. (Pausing is not enough: a paused SDL 2 device
+// keeps its thread running, writing silence, about 190 times a second.) The change that wakes
+// the callback is rendered at once, the sample clock anchored afresh, so it sounds the usual
+// latency after its call. After restAfter parked, the device is closed and SDL's audio
+// subsystem stopped too (a driver may keep a thread of its own while the subsystem runs); the
+// next change or Wake opens it again on the calling thread, the change kept in the queue
+// meanwhile and rendered whole, a little later than usual if opening took longer than the
+// latency. The stream parks, stops and starts on silence, so none of these clicks.
+// A small thread of the speaker's own closes the device (a callback cannot close its own
+// device); it sleeps until the callback asks.
+//
+// SDL holds the device's lock while the callback runs, so whatever takes that lock (locking,
+// pausing or closing the device, swapping the source, quitting the subsystem) first releases
+// a parked callback and keeps it from parking again until the lock is given back.
 //
 // Nothing of SDL is started when the speaker is made: the audio subsystem starts and the
 // device opens with the first tone, Wake or IsOpen (on the game thread), so a program
@@ -47,7 +58,8 @@ class SdlSpeaker final : public engine::Speaker {
 public:
     static constexpr int RequestedRate = 48000;
     static constexpr int RequestedSamples = 256;
-    static constexpr std::chrono::milliseconds DefaultRestAfter { 1000 };
+    static constexpr int ParkAfterBuffers = 4;
+    static constexpr std::chrono::milliseconds DefaultRestAfter { 5000 }; // parked
 
     explicit SdlSpeaker(std::chrono::milliseconds restAfter = DefaultRestAfter);
     ~SdlSpeaker() override;
@@ -75,8 +87,11 @@ public:
     bool Started() const { return m_started; }
     // Whether the stream rests: the device closed after a silence.
     bool Resting() const { return m_available && m_device.load() == 0; }
-    // How many times the device was opened, the first time included.
+    // Whether the callback is parked: the device open, its thread asleep until a change.
+    bool Parked() const { return m_parked.load(); }
+    // How many times the device was opened, the first time included, and the callback parked.
     int Openings() const { return m_openings.load(); }
+    int Parkings() const { return m_parkings.load(); }
     // The device's rate and buffer size and the latency in samples; 0 when closed.
     int SampleRate() const { return m_sampleRate; }
     int BufferSamples() const { return m_bufferSamples; }
@@ -92,9 +107,13 @@ public:
 private:
     static void Fill(void* self, uint8_t* stream, int length);
     void Render(float* out, size_t count);
+    bool RenderSound(std::span<float> out);
+    bool Park();
     bool OpenDevice();
     void EnsureOpen();
     void Send(const TimedChange& change);
+    void HoldCallback();
+    void AllowParking();
     void RestWhenAsked();
     void Rest();
     void StopSubsystem();
@@ -115,12 +134,22 @@ private:
     std::mutex m_deviceMutex;
     std::atomic<uint32_t> m_device { 0 };
     std::atomic<int> m_openings { 0 };
-    bool m_closing = false; // read by the callback under SDL's device lock
 
     // Silence so far, in samples; the callback counts it, every wake-up resets it.
-    int64_t m_restAfterSamples = 0;
+    int64_t m_parkAfterSamples = 0;
     std::atomic<int64_t> m_quietSamples { 0 };
-    std::atomic<bool> m_restAsked { false };
+
+    // The parked callback and what releases it (under m_parkMutex; m_closing and m_parked are
+    // read without it too). m_closing: the device is about to close, the callback renders
+    // silence, leaves the queue for the next opening and never parks; set by the callback when
+    // it has been parked for restAfter, cleared by a wake-up under m_deviceMutex.
+    std::mutex m_parkMutex;
+    std::condition_variable m_parkSignal;
+    bool m_wakePending = false;
+    int m_holds = 0;
+    std::atomic<bool> m_closing { false };
+    std::atomic<bool> m_parked { false };
+    std::atomic<int> m_parkings { 0 };
 
     std::mutex m_restMutex;
     std::condition_variable m_restSignal;

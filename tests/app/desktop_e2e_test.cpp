@@ -5,6 +5,7 @@
 #include "tests/support/menupath.h"
 #include "tests/support/programfixture.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,24 @@ struct Desktop {
         return id;
     }
 };
+
+// Fails when the real program sends its windows' pictures through shared memory with the
+// X server (Qt then waits for the server before each repaint): its segments are mapped as
+// the server's memory files.
+TEST(DesktopE2e, windowPicturesGoOverTheConnection)
+{
+    Desktop desktop(QSize(1024, 768));
+    ASSERT_TRUE(desktop.x.Running()) << desktop.x.Error().toStdString();
+    ASSERT_TRUE(desktop.Start(1));
+    const QString dialog = desktop.Shown(DialogTitle);
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(WaitForActive(desktop.x, dialog));
+    QFile maps(QString("/proc/%1/maps").arg(desktop.program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    EXPECT_FALSE(mapped.contains("memfd:xorg") || mapped.contains("SYSV"))
+        << "shared memory with the X server is mapped";
+}
 
 // The last black row of the column x, going down from the row y inside the well.
 int LastBlackRow(const QImage& screen, int x, int y)

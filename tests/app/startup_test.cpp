@@ -76,7 +76,7 @@ struct StartUpFixture : ::testing::Test {
             = std::make_unique<Session>(Session::Devices { console.get(), nullptr, {}, screen });
         session->SetStepHook([this](std::string_view step) {
             std::string line(step);
-            if (line.ends_with("created") && line != "TForm1 created" && line != "TForm5 created")
+            if (line.ends_with("created") && line != "TForm5 created")
                 line += session->Splash().isVisible() ? " (splash visible)" : " (splash hidden)";
             steps.push_back(line);
         });
@@ -135,14 +135,15 @@ TEST_F(StartUpFixture, musicStartsOffAndSoundOnWhateverWasBefore)
     EXPECT_EQ(session->State().soundEffectsOn, 1);
 }
 
-// The windows come in their fixed order, each created while the splash stands in front,
-// and the dialog last; then the splash goes.
+// The splash comes first, and every other window is created behind it in the fixed
+// order, the dialog last; the splash is painted as soon as it is there (on this platform
+// at once), and goes when the dialog shows.
 TEST_F(StartUpFixture, windowsAreCreatedInOrderBehindTheSplash)
 {
     Start();
     const std::vector<std::string> expected {
-        "TForm1 created",
         "TForm5 created",
+        "TForm1 created (splash visible)",
         "splash shown",
         "splash in front",
         "TForm2 created (splash visible)",

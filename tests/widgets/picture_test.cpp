@@ -102,6 +102,56 @@ TEST(PictureView, withoutAPictureTheGroundShowsThrough)
     ExpectPixels(Shot(ground.parent), Pixels(Green));
 }
 
+// A view that keeps its image draws the picture once and copies it at every later paint,
+// and draws it again for a new size or a new picture.
+TEST(PictureView, aKeptImageIsDrawnOnceForEachSizeAndPicture)
+{
+    int drawn = 0;
+    std::optional<QRectF> area;
+    Ground ground([&](QPainter& painter, const QRectF& given) {
+        ++drawn;
+        area = given;
+        painter.fillRect(given, QColor::fromRgba(Red));
+    });
+    ground.view->KeepImage();
+    ExpectPixels(Shot(ground.parent), Pixels(Red));
+    ExpectPixels(Shot(ground.parent), Pixels(Red));
+    EXPECT_EQ(drawn, 1);
+
+    ground.view->setGeometry(10, 10, 20, 10);
+    const QImage smaller = Shot(ground.parent);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(area, QRectF(0, 0, 20, 10));
+    EXPECT_EQ(smaller.pixel(29, 19), Red);
+    EXPECT_EQ(smaller.pixel(30, 19), Green);
+
+    Seen seen;
+    ground.view->SetPicture(Fill(Blue, seen));
+    EXPECT_EQ(Shot(ground.parent).pixel(10, 10), Blue);
+    EXPECT_EQ(seen.area, QRectF(0, 0, 20, 10));
+    EXPECT_TRUE(seen.antialiased);
+}
+
+// Drawn ahead, the first paint only copies it; a view that keeps nothing draws every time.
+TEST(PictureView, paintAheadDrawsBeforeTheFirstPaint)
+{
+    for (const bool keep : { true, false }) {
+        SCOPED_TRACE(keep);
+        int drawn = 0;
+        Ground ground([&drawn](QPainter& painter, const QRectF& given) {
+            ++drawn;
+            painter.fillRect(given, QColor::fromRgba(Blue));
+        });
+        if (keep)
+            ground.view->KeepImage();
+        ground.view->PaintAhead();
+        EXPECT_EQ(drawn, keep ? 1 : 0);
+        ExpectPixels(Shot(ground.parent), Pixels(Blue));
+        ExpectPixels(Shot(ground.parent), Pixels(Blue));
+        EXPECT_EQ(drawn, keep ? 1 : 2);
+    }
+}
+
 // A canvas view shows its kept canvas from its top-left corner, or stretched over its area.
 TEST(CanvasView, showsItsCanvasUnscaledOrStretched)
 {

@@ -8,6 +8,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tools/bench/sumstack_game_bench [seconds]
 
+#include "app/desktop.h"
 #include "app/session.h"
 #include "app/sessionbus.h"
 #include "console/qtconsole.h"
@@ -80,6 +81,7 @@ struct StepWatch {
 int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sumstack::app::SendWindowPicturesOverTheConnection(); // as the program does
     QApplication app(argc, argv);
     // As the program does: on a bare display with no session bus, the first tone starts none.
     sumstack::app::LeaveAbsentSessionBusAlone();

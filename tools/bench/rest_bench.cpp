@@ -23,6 +23,7 @@
 // itself like a sound card and queues nothing after the callback. If the game under it stops
 // before the rounds are over, the benchmark says so and exits 1.
 
+#include "app/desktop.h"
 #include "app/session.h"
 #include "app/sessionbus.h"
 #include "console/qtconsole.h"
@@ -85,6 +86,7 @@ struct KeyTones {
 int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sumstack::app::SendWindowPicturesOverTheConnection(); // as the program does
     // The music on a stream of its own that paces itself and plays nothing, unless the
     // variable says otherwise ("speaker": mixed into the speaker's stream).
     setenv(music::RouteVariable, "file", 0);
@@ -262,14 +264,16 @@ int main(int argc, char* argv[])
             phase = Phase::Paused;
             pauseAsked = true;
             wake();
-            std::this_thread::sleep_for(2s); // the stream rests after a second of silence
+            std::this_thread::sleep_for(2s); // the stream parks after a few buffers of silence
             measure("paused");
             phase = Phase::GameOver;
             wake();
-            // Past the closing tune and curtain: the stream rests in the key wait.
+            // Past the closing tune and curtain: the stream parks (later closes) in the key
+            // wait.
             waitFor([&] { return panels.GameOverMark() == 3; }, "the game never ended");
             std::this_thread::sleep_for(1s);
-            waitFor([&] { return speaker.Resting(); }, "the stream never rested after the game");
+            waitFor([&] { return speaker.Parked() || speaker.Resting(); },
+                "the stream never came to rest after the game");
             std::this_thread::sleep_for(1s);
             measure("game over");
         }
@@ -343,6 +347,7 @@ int main(int argc, char* argv[])
                              : 0.0,
         speaker.LateChanges());
     bench::PrintFigure("stream openings", speaker.Openings(), "");
+    bench::PrintFigure("stream parkings", speaker.Parkings(), "");
     bench::PrintFigure("peak resident memory", double(bench::PeakResidentKb()) / 1024.0, "MiB");
     return 0;
 }

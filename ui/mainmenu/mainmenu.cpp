@@ -95,6 +95,7 @@ void MainMenu::BuildControls()
     m_panel2->setGeometry(ToRect(Panel2Design));
     m_panel2->setMouseTracking(true);
     m_image5 = new widgets::PictureView(m_panel2, QStringLiteral("Image5"), PaintBanner);
+    m_image5->KeepImage(); // drawn once: an expose only copies it
     m_image5->setGeometry(ToRect(Image5Design));
     // Moves over the picture are not the banner's: only its margin counts them.
     m_image5->setAttribute(Qt::WA_NoMousePropagation);

@@ -13,7 +13,6 @@ namespace sumstack::ui {
 namespace {
 
     const QColor Navy(0, 0, 0x80);
-    const QColor Yellow(0xFF, 0xE0, 0x20);
 
     QFont BoldFont(qreal pixels)
     {
@@ -23,56 +22,7 @@ namespace {
         return font;
     }
 
-    // A little four-pointed sparkle.
-    void Sparkle(QPainter& p, QPointF c, qreal r, const QColor& colour)
-    {
-        QPainterPath star;
-        star.moveTo(c.x(), c.y() - r);
-        star.quadTo(c, QPointF(c.x() + r, c.y()));
-        star.quadTo(c, QPointF(c.x(), c.y() + r));
-        star.quadTo(c, QPointF(c.x() - r, c.y()));
-        star.quadTo(c, QPointF(c.x(), c.y() - r));
-        p.fillPath(star, colour);
-    }
-
 } // namespace
-
-void PaintBanner(QPainter& p, const QRectF& area)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(area, Navy);
-    QPainterPath word;
-    word.addText(0, 0, BoldFont(100), QStringLiteral("SUMSTACK"));
-    const QRectF bounds = word.boundingRect();
-    const qreal depth = area.height() * 0.09;
-    const qreal scale = std::min((area.width() - depth - 24) / bounds.width(),
-        (area.height() - depth - 8) / bounds.height());
-    QTransform place;
-    place.translate(area.center().x() - (bounds.center().x() * scale) - depth / 2,
-        area.center().y() - (bounds.center().y() * scale) - depth / 2);
-    place.scale(scale, scale);
-    const QPainterPath front = place.map(word);
-    // The extrusion: copies of the letters stepped down and to the right, darkening.
-    const int steps = std::max(3, int(depth * 2));
-    for (int i = steps; i >= 1; --i) {
-        const qreal d = depth * i / steps;
-        const int shade = 0x50 + (0x60 * (steps - i)) / steps;
-        p.fillPath(front.translated(d, d), QColor(shade, 0, 0));
-    }
-    const QRectF fb = front.boundingRect();
-    QLinearGradient face(fb.topLeft(), fb.bottomLeft());
-    face.setColorAt(0, QColor(0xFF, 0x9A, 0x80));
-    face.setColorAt(0.35, QColor(0xFF, 0x20, 0x18));
-    face.setColorAt(1, QColor(0xB0, 0x00, 0x00));
-    p.fillPath(front, face);
-    p.strokePath(front, QPen(QColor(0xFF, 0xD8, 0x60), std::max(1.0, area.height() / 80)));
-    const qreal r = area.height() * 0.08;
-    Sparkle(p, QPointF(fb.left() + fb.width() * 0.06, fb.top() + r * 0.3), r, Qt::white);
-    Sparkle(p, QPointF(fb.right() - fb.width() * 0.03, fb.top() + r * 1.2), r * 0.7, Yellow);
-    Sparkle(p, QPointF(fb.left() + fb.width() * 0.52, fb.bottom() + r * 0.6), r * 0.5, Yellow);
-    p.restore();
-}
 
 void PaintOperationBackground(QPainter& p, const QRectF& area, bool withCubes)
 {

@@ -2,9 +2,13 @@
 
 #include "engine/core/appstate.h"
 
+#include <QColor>
 #include <QRectF>
 
+#include <vector>
+
 class QPainter;
+class QPainterPath;
 
 namespace sumstack::ui {
 
@@ -12,6 +16,22 @@ namespace sumstack::ui {
 
 // The program name in large red three-dimensional capitals on navy (Image5).
 void PaintBanner(QPainter& painter, const QRectF& area);
+
+// One copy of the banner's letters behind their face: its shift down and to the right, and
+// its colour.
+struct ExtrusionCopy {
+    qreal offset;
+    QColor shade;
+};
+// The banner's copies for an extrusion of the given depth, back to front.
+std::vector<ExtrusionCopy> BannerExtrusion(qreal depth);
+// Fills the copies one after another, back to front.
+void FillExtrusion(
+    QPainter& painter, const QPainterPath& letters, const std::vector<ExtrusionCopy>& copies);
+// The same picture, composed from the letters' coverage drawn once for each quarter pixel
+// of shift and laid over per copy; a painter that turns or shears falls back to the fills.
+void ComposeExtrusion(
+    QPainter& painter, const QPainterPath& letters, const std::vector<ExtrusionCopy>& copies);
 // The operation column's background: a red frame around a dark field with example sums
 // in its margins and, on the tall variant, a row of numbered cubes below the buttons.
 void PaintOperationBackground(QPainter& painter, const QRectF& area, bool withCubes);
