@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -27,6 +28,8 @@ namespace {
     // Rendered and dropped after Stop, so the reverb's tail does not sound at the next Play.
     constexpr int FlushSamples = FluidMusic::SampleRate / 2;
     constexpr size_t Block = 1024;
+    // How long a stopped stream stays open, for a Play that follows at once.
+    constexpr std::chrono::milliseconds CloseGrace { 10 };
 
     float Limit(float x)
     {
@@ -71,6 +74,7 @@ FluidMusic::FluidMusic(
 FluidMusic::~FluidMusic()
 {
     Stop();
+    JoinCloser();
     if (m_output)
         m_output->SetSource(nullptr);
     Release();
@@ -166,12 +170,22 @@ void FluidMusic::Play()
     Prepare(); // when the music was not switched on beforehand
     {
         std::lock_guard lock(m_mutex);
+        m_closeWanted = false; // a Play just after Stop keeps the stream that is still open
+    }
+    m_closeSignal.notify_all();
+    JoinCloser();
+    {
+        std::lock_guard lock(m_mutex);
         if (!m_player || m_playing)
             return;
         if (AtEnd())
             fluid_player_seek(m_player, 0);
         fluid_player_play(m_player);
         m_playing = true;
+        if (m_driver) {
+            m_stream = m_driverName;
+            return;
+        }
     }
     // The driver's thread takes the mutex at every period, so it is made outside it.
     if (!m_driversFailed && OpenDriver())
@@ -207,19 +221,19 @@ bool FluidMusic::OpenDriver()
             // A sound server converts for itself; ALSA's devices take 16 bits everywhere.
             fluid_settings_setstr(
                 m_settings, "audio.sample-format", name == "alsa" ? "16bits" : "float");
-            driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillDriver, this);
+            driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillStream, this);
         }
         if (driver) {
             std::lock_guard lock(m_mutex);
             m_driver = driver;
-            m_stream = name;
+            m_driverName = m_stream = name;
             return true;
         }
     }
     return false;
 }
 
-int FluidMusic::FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[])
+int FluidMusic::FillStream(void* self, int length, int nfx, float* fx[], int nout, float* out[])
 {
     auto& music = *static_cast<FluidMusic*>(self);
     for (int i = 0; i < nfx; ++i)
@@ -240,22 +254,58 @@ int FluidMusic::FillDriver(void* self, int length, int nfx, float* fx[], int nou
 
 void FluidMusic::Stop()
 {
-    fluid_audio_driver_t* driver = nullptr;
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_player || !m_playing)
-            return;
-        m_playing = false;
-        fluid_player_stop(m_player);
-        fluid_synth_all_sounds_off(m_synth, -1);
-        driver = std::exchange(m_driver, nullptr);
-        m_stream.clear();
+    std::lock_guard lock(m_mutex);
+    if (!m_player || !m_playing)
+        return;
+    m_playing = false;
+    fluid_player_stop(m_player);
+    fluid_synth_all_sounds_off(m_synth, -1);
+    m_stream.clear();
+    if (!m_driver) {
+        Flush();
+        return;
     }
+    // The stream goes on with silence and closes a moment later on a thread of its own, so
+    // Stop returns at once and a Play straight after it (the piece's restart) keeps it.
+    m_closeWanted = true;
+    if (!m_closer.joinable())
+        m_closer = std::thread(&FluidMusic::CloseWhenStill, this);
+}
+
+void FluidMusic::CloseWhenStill()
+{
+    std::unique_lock lock(m_mutex);
+    m_closeSignal.wait_for(lock, CloseGrace, [this] { return !m_closeWanted; });
+    if (!m_closeWanted)
+        return;
+    m_closeWanted = false;
+    fluid_audio_driver_t* driver = std::exchange(m_driver, nullptr);
+    m_closing = true;
+    lock.unlock();
     // Waits for the driver's thread to finish its period, then closes the device, which drops
     // what it still holds.
-    if (driver)
-        delete_fluid_audio_driver(driver);
+    delete_fluid_audio_driver(driver);
+    lock.lock();
+    Flush();
+    m_closing = false;
+}
+
+void FluidMusic::JoinCloser()
+{
+    if (m_closer.joinable())
+        m_closer.join();
+}
+
+bool FluidMusic::StreamOpen() const
+{
     std::lock_guard lock(m_mutex);
+    return m_driver != nullptr || m_closing;
+}
+
+// Renders and drops what the synthesizer still holds (a reverb's tail), so the next Play
+// does not begin with it.
+void FluidMusic::Flush()
+{
     for (int done = 0; done < FlushSamples; done += int(Block))
         fluid_synth_write_float(m_synth, int(Block), m_left.data(), 0, 1, m_right.data(), 0, 1);
 }

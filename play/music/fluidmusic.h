@@ -4,11 +4,13 @@
 #include "play/audio/streamsource.h"
 #include "play/music/musicroute.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -34,13 +36,14 @@ inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.
 
 // The background music: FluidSynth's synthesizer and MIDI file player. While it plays it
 // sounds on a stream of its own, through the first of the route's FluidSynth audio drivers
-// that opens (large periods: few wake-ups). The driver is made at Play and deleted at Stop,
-// so no thread of the music runs while it is silent; deleting it drops what the device still
-// holds. When no driver opens, the music is rendered inside the speaker's audio callback and
-// mixed with the tones instead. The music stays below the tones: a soft limit at
-// MusicCeiling, so a tone at full level over the loudest music stays below full scale
-// wherever the two streams are summed (the speaker, a sound server, ALSA's mixer). FluidSynth's
-// "file" driver renders the synthesizer itself, without the limit (tests record it).
+// that opens (large periods: few wake-ups). The driver is made at Play and deleted just
+// after Stop (a Play straight after Stop keeps it), so no thread of the music runs while it
+// is silent; deleting it drops what the device still holds. When no driver opens, the music is
+// rendered inside the speaker's audio callback and mixed with the tones instead. The music stays
+// below the tones: a soft limit at MusicCeiling, so a tone at full level over the loudest music
+// stays below full scale wherever the two streams are summed (the speaker, a sound server, ALSA's
+// mixer). FluidSynth's "file" driver renders the synthesizer itself, without the limit (tests
+// record it).
 //
 // Without an output (nullptr, or a speaker with no device) and with no driver in the route,
 // everything works the same and nothing is heard; tests render the music themselves
@@ -82,18 +85,26 @@ public:
     // The driver that carries the music now ("file", "alsa", ...), SpeakerStream while it
     // is mixed into the speaker's stream, empty while it does not play.
     std::string Stream() const;
+    // Whether the music's own stream is open: while it plays, and a moment after Stop.
+    bool StreamOpen() const;
     // Where the piece is, in MIDI ticks (for tests).
     int Position() const;
 
     // audio::StreamSource
     bool MixInto(std::span<float> out) override;
+    // What FluidSynth's drivers call for each period of the music's own stream (self is the
+    // music): the music as MixInto renders it in every one of the nout channels, or silence
+    // while it does not play; the nfx effect channels silent.
+    static int FillStream(void* self, int length, int nfx, float* fx[], int nout, float* out[]);
 
 private:
-    static int FillDriver(void* self, int length, int nfx, float* fx[], int nout, float* out[]);
     void Release();
     bool AtEnd() const;
     void Render(float* out, size_t count, bool add);
     bool OpenDriver();
+    void CloseWhenStill();
+    void JoinCloser();
+    void Flush();
 
     audio::SdlSpeaker* m_output;
     std::string m_file;
@@ -110,8 +121,13 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_player_t* m_player = nullptr;
-    fluid_audio_driver_t* m_driver = nullptr; // made and deleted on the caller's thread
+    fluid_audio_driver_t* m_driver = nullptr; // made at Play, deleted by the closer
+    std::string m_driverName;
     std::string m_stream;
+    bool m_closeWanted = false;
+    bool m_closing = false;
+    std::condition_variable m_closeSignal;
+    std::thread m_closer; // made at Stop, joined at the next Play and at the end
     bool m_playing = false;
     std::vector<float> m_left, m_right;
 };

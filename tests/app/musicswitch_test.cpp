@@ -170,7 +170,12 @@ TEST_F(StreamSession, theFirstGameHearsThePieceOnItsOwnStream)
             QThread::msleep(20);
     })) << "the game never started";
     EXPECT_EQ(stream, "file");
-    EXPECT_EQ(music.Stream(), "") << "the music's stream runs after the game";
+    EXPECT_EQ(music.Stream(), "") << "the music plays after the game";
+    QElapsedTimer clock;
+    clock.start();
+    while (music.StreamOpen() && clock.elapsed() < 2000)
+        QThread::msleep(10);
+    EXPECT_FALSE(music.StreamOpen()) << "the music's stream stays open after the game";
 
     std::ifstream in(recording, std::ios::binary);
     std::vector<float> samples(std::filesystem::file_size(recording) / sizeof(float));

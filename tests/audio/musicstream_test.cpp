@@ -1,12 +1,14 @@
 // The music on a stream of its own: the route the environment chooses, and the music on
 // FluidSynth's file driver, which paces itself like a device and records what it plays.
 #include "play/audio/sdlspeaker.h"
+#include "play/audio/tonegenerator.h"
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/midibytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -133,6 +135,23 @@ double Rms(std::span<const float> s)
     return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
 }
 
+// Waits until the stream closes after Stop; false when it stays open.
+bool WaitForClose(const FluidMusic& music)
+{
+    for (int i = 0; i < 200 && music.StreamOpen(); ++i)
+        std::this_thread::sleep_for(10ms);
+    return !music.StreamOpen();
+}
+
+// Waits until the process has this many threads again (one that ended leaves a moment
+// later); returns how many it has.
+int WaitForThreads(int n)
+{
+    for (int i = 0; i < 200 && Threads() != n; ++i)
+        std::this_thread::sleep_for(10ms);
+    return Threads();
+}
+
 // The music on the file driver, in a file that goes away with the test.
 struct FileStream {
     std::filesystem::path path
@@ -150,6 +169,7 @@ struct FileStream {
         const auto stop = std::chrono::steady_clock::now();
         music.Stop();
         const auto stopped = std::chrono::steady_clock::now();
+        EXPECT_TRUE(WaitForClose(music)) << "the stream stays open after Stop";
         using Ms = std::chrono::duration<double, std::milli>;
         return { Ms(played - start).count(), Ms(stopped - stop).count() };
     }
@@ -177,15 +197,21 @@ TEST(MusicStream, playsOnItsOwnStreamFromPlayToStop)
     std::this_thread::sleep_until(start + 2000ms);
     const auto stop = std::chrono::steady_clock::now();
     music.Stop();
-    EXPECT_EQ(Threads(), threadsBefore) << "a thread of the music runs after Stop";
     EXPECT_EQ(music.Stream(), "");
+    ASSERT_TRUE(WaitForClose(music)) << "the stream stays open after Stop";
+    EXPECT_EQ(WaitForThreads(threadsBefore), threadsBefore)
+        << "a thread of the music runs after Stop";
     EXPECT_FALSE(speaker.Started()) << "the music went to the speaker's stream";
 
     const std::vector<float> frames = Recording(stream.path);
     const double played = std::chrono::duration<double>(stop - start).count() * Rate;
-    // The driver renders as time passes, a period at a time; after Stop it renders nothing.
+    // The driver renders as time passes, a period at a time; from Stop on only silence,
+    // until it closes a moment later.
     EXPECT_GE(double(frames.size()), played - 2 * 2048);
     EXPECT_LE(double(frames.size()), played + 2 * 2048) << "the stream went on after Stop";
+    const size_t stopFrame = size_t(std::max(0.0, played - 2048));
+    for (size_t i = stopFrame + 2 * 2048; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i], 0.0f) << "music at frame " << i << " after Stop";
     const size_t first = FirstSound(frames);
     ASSERT_LT(first, frames.size()) << "the recording is silent";
     EXPECT_NEAR(double(first), FirstNoteSeconds * Rate, 256.0) << "the first note is misplaced";
@@ -224,4 +250,86 @@ TEST(MusicStream, rewindThenPlaySoundsLikeAFreshStart)
     // Going on 2.5 s in, the next note does not come where the piece's first one does.
     EXPECT_GT(std::fabs(double(FirstSound(goneOn)) - double(FirstSound(expected))), 1024.0)
         << "Play after Stop started the piece again";
+}
+
+// Fails when the restart of the piece (Stop, Rewind and Play at once) closes the stream and
+// opens another (the game would wait for the device), or leaves the piece where it was.
+TEST(MusicStream, aRestartKeepsTheStreamOpen)
+{
+    FileStream stream;
+    FluidMusic music(nullptr, Piece, DefaultSoundFont, stream.route);
+    ASSERT_FALSE(music.Open());
+    music.Prepare();
+    const int threadsBefore = Threads();
+    const auto start = std::chrono::steady_clock::now();
+    music.Play();
+    std::this_thread::sleep_until(start + 1500ms);
+    const int at = music.Position();
+    music.Stop();
+    music.Rewind();
+    music.Play();
+    EXPECT_EQ(music.Stream(), "file");
+    EXPECT_TRUE(music.StreamOpen());
+    std::this_thread::sleep_until(start + 2500ms);
+    EXPECT_LT(music.Position(), at) << "the piece was not rewound";
+    EXPECT_EQ(WaitForThreads(threadsBefore + 1), threadsBefore + 1)
+        << "not the one stream's thread";
+    const auto stop = std::chrono::steady_clock::now();
+    music.Stop();
+    ASSERT_TRUE(WaitForClose(music));
+    // One recording of the whole time: the file was not begun anew at the restart.
+    const double played = std::chrono::duration<double>(stop - start).count() * Rate;
+    EXPECT_GE(double(Recording(stream.path).size()), played - 2 * 2048);
+}
+
+namespace {
+
+// A scratch file that goes away with the test.
+struct ScratchPiece {
+    std::filesystem::path path
+        = std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "-loud.mid");
+    explicit ScratchPiece(const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~ScratchPiece() { std::filesystem::remove(path); }
+};
+
+} // namespace
+
+// Fails when a period of the music's own stream is louder than the room the tones leave
+// (where a sound server or ALSA's mixer adds the two streams), when the channels differ, or
+// when the stream still sounds after Stop.
+TEST(MusicStream, periodsStayBelowTheTonesAndFallSilentAtStop)
+{
+    using sumstack::music::testing::LoudEvents;
+    using sumstack::music::testing::MidiBytes;
+    ScratchPiece piece(MidiBytes().Header(0, 1).Track(LoudEvents()).bytes);
+    FluidMusic music(nullptr, piece.path.string());
+    ASSERT_FALSE(music.Open());
+    music.Play();
+    constexpr int Period = 2048;
+    std::vector<float> left(Period), right(Period), fx(Period, 1.0f);
+    float* out[] = { left.data(), right.data() };
+    float* effects[] = { fx.data() };
+    float peak = 0;
+    double sum = 0;
+    for (int n = 0; n < int(1.5 * Rate) / Period; ++n) {
+        ASSERT_EQ(FluidMusic::FillStream(&music, Period, 1, effects, 2, out), 0);
+        ASSERT_EQ(left, right);
+        for (float x : left) {
+            peak = std::max(peak, std::fabs(x));
+            sum += double(x) * x;
+        }
+    }
+    EXPECT_GT(std::sqrt(sum / (1.5 * Rate)), 0.05) << "the loud music is missing";
+    EXPECT_LE(peak, FluidMusic::MusicCeiling);
+    EXPECT_LT(peak + audio::DefaultAmplitude, 1.0f) << "a tone over this music would clip";
+    EXPECT_EQ(fx, std::vector<float>(Period, 0.0f));
+
+    music.Stop();
+    ASSERT_EQ(FluidMusic::FillStream(&music, Period, 0, nullptr, 2, out), 0);
+    EXPECT_EQ(left, std::vector<float>(Period, 0.0f));
+    EXPECT_EQ(right, std::vector<float>(Period, 0.0f));
 }

@@ -4,7 +4,10 @@
 // own at two period sizes. The speaker runs on SDL's dummy driver (it paces itself like a
 // device and plays nothing) unless SDL_AUDIODRIVER says otherwise.
 //
-//   build/tools/bench/sumstack_music_bench [seconds] [Sumstack.mid]
+//   build/tools/bench/sumstack_music_bench [seconds] [Sumstack.mid] [driver]
+//
+// driver: the FluidSynth driver of the music's own stream ("file", into /dev/null, when
+// none is given; "pulseaudio" or "alsa" on a machine with a sound server or a card).
 
 #include "play/audio/sdlspeaker.h"
 #include "play/audio/steadyclock.h"
@@ -73,6 +76,7 @@ int main(int argc, char* argv[])
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     const std::string file = argc > 2 ? argv[2] : music::MusicFileName;
+    const std::string driver = argc > 3 ? argv[3] : "file";
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     const double rssBefore = ResidentMiB();
@@ -188,22 +192,25 @@ int main(int argc, char* argv[])
         double(ProcessSwitches() - openSwitchesStart) / openWall, "/s");
     speaker.SetSource(nullptr);
 
-    // The music on a stream of its own, FluidSynth's file driver writing to /dev/null: it
-    // wakes once a period, as a device's driver does, and the speaker rests meanwhile.
+    // The music on a stream of its own, by default FluidSynth's file driver writing to
+    // /dev/null: it wakes once a period, as a device's driver does; the speaker rests.
     for (const int period : { 2048, 4096 }) {
-        const music::MusicRoute route { { "file" }, "/dev/null", period, 2 };
+        const music::MusicRoute route { { driver }, "/dev/null", period, 2 };
         music::FluidMusic own(&speaker, file, music::DefaultSoundFont, route);
         (void)own.Open();
         own.Prepare();
         std::this_thread::sleep_for(1500ms); // the speaker rests
-        const std::string label = "own stream, " + std::to_string(period) + " samples: ";
-        std::vector<double> plays, stops;
+        const std::string label
+            = "own stream (" + driver + "), " + std::to_string(period) + " samples: ";
+        std::vector<double> plays, stops, closes, restarts;
+        std::string carried;
         double ownCpu = 0, ownWall = 0;
         long ownSwitches = 0;
         for (int round = 0; round < 3; ++round) {
             const int64_t at = audio::SteadyNow();
             own.Play();
             plays.push_back(MsSince(at, audio::SteadyNow()));
+            carried = own.Stream();
             const double cpuAt = bench::CpuSeconds();
             const long switchesAt = ProcessSwitches();
             const int64_t wallAt = audio::SteadyNow();
@@ -211,15 +218,31 @@ int main(int argc, char* argv[])
             ownCpu += bench::CpuSeconds() - cpuAt;
             ownSwitches += ProcessSwitches() - switchesAt;
             ownWall += MsSince(wallAt, audio::SteadyNow()) / 1000.0;
+            // The piece's restart: the stream stays open.
+            const int64_t restartAt = audio::SteadyNow();
+            own.Stop();
+            own.Rewind();
+            own.Play();
+            restarts.push_back(MsSince(restartAt, audio::SteadyNow()));
             const int64_t stopAt = audio::SteadyNow();
             own.Stop();
             stops.push_back(MsSince(stopAt, audio::SteadyNow()));
+            while (own.StreamOpen())
+                std::this_thread::sleep_for(200us);
+            closes.push_back(MsSince(stopAt, audio::SteadyNow()));
         }
         bench::PrintFigure(label + "speaker rested throughout", speaker.Resting() ? 1 : 0, "");
+        std::printf("%scarried by the stream \"%s\"\n", label.c_str(), carried.c_str());
         bench::PrintFigure(label + "Play call, max of 3", bench::Summarise(plays).max, "ms");
-        bench::PrintFigure(label + "Stop call (the device closed: silent), median of 3",
-            bench::Summarise(stops).median, "ms");
         bench::PrintFigure(label + "Stop call, max of 3", bench::Summarise(stops).max, "ms");
+        bench::PrintFigure(label
+                + "Stop to the stream closed (what the device held dropped), "
+                  "median of 3",
+            bench::Summarise(closes).median, "ms");
+        bench::PrintFigure(
+            label + "Stop to the stream closed, max of 3", bench::Summarise(closes).max, "ms");
+        bench::PrintFigure(
+            label + "restart (Stop, Rewind, Play), max of 3", bench::Summarise(restarts).max, "ms");
         bench::PrintFigure(label + "CPU over wall while playing", 100.0 * ownCpu / ownWall, "%");
         bench::PrintFigure(
             label + "context switches while playing", double(ownSwitches) / ownWall, "/s");
