@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 
 #include <array>
@@ -53,9 +54,18 @@ int LoadProgramFonts()
     if (loaded >= 0)
         return loaded;
     loaded = 0;
-    for (const char* file : ProgramFontFiles)
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0)
+    for (const char* file : ProgramFontFiles) {
+        // The faces are stored uncompressed: the font database reads them where they lie
+        // in the program, without a copy, so only the pages it reads are ever loaded.
+        const QResource face(QString::fromLatin1(file));
+        const bool inPlace
+            = face.isValid() && face.compressionAlgorithm() == QResource::NoCompression;
+        const int id = inPlace ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                           reinterpret_cast<const char*>(face.data()), face.size()))
+                               : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0)
             ++loaded;
+    }
     return loaded;
 }
 

@@ -80,6 +80,35 @@ namespace {
         painter.restore();
     }
 
+    // The menu bar's button for the items that do not fit: two chevrons pointing right, or
+    // down, drawn at the sizes a menu bar asks for.
+    QIcon ExtensionIcon(bool down)
+    {
+        QIcon icon;
+        for (const int size : { 16, 32 }) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 16.0, size / 16.0);
+            if (down) {
+                painter.translate(16, 0);
+                painter.rotate(90);
+            }
+            QPainterPath chevrons;
+            for (const qreal x : { 4.0, 9.0 }) {
+                chevrons.moveTo(x, 4);
+                chevrons.lineTo(x + 3.5, 8);
+                chevrons.lineTo(x, 12);
+            }
+            painter.setPen(QPen(Outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(chevrons);
+            painter.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }
+
 } // namespace
 
 ProgramStyle::ProgramStyle()
@@ -170,6 +199,16 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     if (hint == SH_UnderlineShortcut)
         return 1; // accelerators are always shown underlined
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon ProgramStyle::standardIcon(
+    StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // The base style reads this one from an image file, which loads every image reader
+    // there is; every menu bar asks for it when it is made.
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return ExtensionIcon(icon == SP_ToolBarVerticalExtensionButton);
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 QIcon ProgramIcon()

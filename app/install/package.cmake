@@ -1,8 +1,9 @@
 # The Debian package: "cpack -G DEB" in a build folder makes sumstack_<version>_amd64.deb
 # of everything the build installs, under /usr, stripped. Its dependencies are the
 # libraries the program and the launcher link (found by dpkg-shlibdeps) and what the game
-# loads by name at run time: the SoundFont of its music and the Qt platform plugins for
-# X11 and Wayland desktops. The fonts of its windows are compiled into the program; their
+# loads by name at run time: the sound libraries it opens at their first call (each at
+# the version its symbols file gives for the functions the program calls), the SoundFont
+# of its music and the Qt platform plugins for X11 and Wayland desktops. The fonts of its windows are compiled into the program; their
 # licence is installed beside the package's copyright.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sumstack)
@@ -20,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont, qt6-qpa-plugins, qt6-wayland")
+    "libsdl2-2.0-0 (>= 2.0.12), libfluidsynth3 (>= 2.0.5), libcanberra0 (>= 0.2), timgm6mb-soundfont, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic game with falling numbers")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Numbered cubes fall down a well of nine columns; three cubes

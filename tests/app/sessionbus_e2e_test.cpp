@@ -1,6 +1,7 @@
 // The real program on a fresh X display where dbus-launch is installed: with no session
 // bus anywhere it starts none (no bus daemon for the display, no dbus-launch), its dialog
-// comes and the first tone after the start still sounds; where a session bus is given or
+// comes and the first tone after the start still sounds (the sound libraries are opened
+// for it, none before); where a session bus is given or
 // can be found (the address, the user's bus socket, a bus already launched for the display,
 // an accessibility bus named on the root window) it still goes to that bus.
 #include "tests/support/programfixture.h"
@@ -10,15 +11,33 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace sumstack::testing;
+
+// The sound libraries the process has mapped, of SDL, FluidSynth and libcanberra.
+std::vector<std::string> SoundLibrariesOf(qint64 pid)
+{
+    std::vector<std::string> found;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        for (const char* library : { "libSDL2-2.0.so", "libfluidsynth.so", "libcanberra.so" })
+            if (line.find(library) != std::string::npos
+                && std::find(found.begin(), found.end(), library) == found.end())
+                found.push_back(library);
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 // A socket that listens where a bus would; it sees whether the program came to it. The
 // connection is closed at once, so the program's D-Bus library gives up without waiting.
@@ -230,8 +249,13 @@ TEST_F(NoSessionBus, theFirstToneAfterTheStartSounds)
     PassStartDialog();
     ASSERT_FALSE(WaitForShown(MainMenuTitle).isEmpty());
     EXPECT_FALSE(Sounded(samples)) << "a tone before the music switch";
+    EXPECT_EQ(SoundLibrariesOf(program.processId()), std::vector<std::string> {})
+        << "no sound yet, so no sound library";
     Keys(x, { "alt+m" }); // "&Music is off": music on, with its jingle
     EXPECT_TRUE(WaitUntil([&] { return Sounded(samples); }, 10000)) << "the jingle is silent";
+    // The jingle opened the speaker, the music its synthesizer; the bell never rang.
+    const std::vector<std::string> opened { "libSDL2-2.0.so", "libfluidsynth.so" };
+    EXPECT_TRUE(WaitUntil([&] { return SoundLibrariesOf(program.processId()) == opened; }, 10000));
     Display* display = XOpenDisplay(x.Display().toLocal8Bit().constData());
     ASSERT_NE(display, nullptr);
     EXPECT_FALSE(BusLaunchedFor(display)) << "the audio's start started a bus daemon";

@@ -34,6 +34,30 @@ TEST_F(LookTest, theStyleAndTheIconServeEveryWindow)
     EXPECT_EQ(QApplication::palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
 }
 
+// The menu bar's button for the items that do not fit: chevrons whose tips point right
+// on a horizontal bar and down on a vertical one.
+TEST_F(LookTest, theMenuBarsOverflowButtonPointsAlongTheBar)
+{
+    struct Case {
+        QStyle::StandardPixmap icon;
+        QPoint tip;
+        QPoint across; // where the other orientation's tip would be
+    };
+    const Case cases[] = {
+        { QStyle::SP_ToolBarHorizontalExtensionButton, { 25, 16 }, { 16, 25 } },
+        { QStyle::SP_ToolBarVerticalExtensionButton, { 16, 25 }, { 25, 16 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.icon));
+        const QIcon icon = QApplication::style()->standardIcon(c.icon);
+        ASSERT_FALSE(icon.isNull());
+        const QImage image = icon.pixmap(32, 32).toImage();
+        ASSERT_EQ(image.size(), QSize(32, 32));
+        EXPECT_GT(qAlpha(image.pixel(c.tip)), 128);
+        EXPECT_LT(qAlpha(image.pixel(c.across)), 32);
+    }
+}
+
 // A long title over a short text: the box is made wide enough for the whole title.
 TEST_F(LookTest, messageBoxesAreWideEnoughForTheirTitle)
 {
