@@ -1,6 +1,7 @@
 #include "app/desktop.h"
 
 #include "app/desktopscale.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -38,6 +39,7 @@ void SendWindowPicturesOverTheConnection() { setenv("QT_XCB_NO_MITSHM", "1", 0);
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
 {
     SendWindowPicturesOverTheConnection();
+    widgets::UseProgramFontsOnly();
     auto application = std::make_unique<QApplication>(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

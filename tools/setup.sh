@@ -49,6 +49,8 @@ playPackages=(
     # The desktop's bell sound for the default beep (its sound theme's "bell" event).
     libcanberra-dev
     libfluidsynth-dev
+    # The font configuration library, given the program's own empty configuration.
+    libfontconfig-dev
     timgm6mb-soundfont
     fonts-dejavu-core
     fonts-dejavu-extra

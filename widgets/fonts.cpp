@@ -10,6 +10,8 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <cmath>
 
@@ -67,6 +69,15 @@ int LoadProgramFonts()
             ++loaded;
     }
     return loaded;
+}
+
+void UseProgramFontsOnly()
+{
+    FcConfig* own = FcConfigCreate();
+    if (!own)
+        return;
+    FcConfigSetCurrent(own); // the library takes its own reference
+    FcConfigDestroy(own);
 }
 
 QString StandInFamily(const QString& family)

@@ -10,6 +10,12 @@ namespace sumstack::widgets {
 // and font configuration it has. Returns how many faces loaded. Safe to call more than once.
 int LoadProgramFonts();
 
+// Gives the font configuration library an empty configuration of the program's own, so
+// that it reads none of the machine's settings files and font caches and matches among
+// the compiled-in faces alone: captions look the same either way, and every font the
+// windows ask for is found at once. To be called before the QApplication is made.
+void UseProgramFontsOnly();
+
 // The program's face for one of the design's families ("Verdana", "Tahoma",
 // "MS Sans Serif", "Small Fonts": DejaVu Sans; "MS Serif": DejaVu Serif); any other
 // family is returned as it is.

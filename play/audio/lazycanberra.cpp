@@ -11,17 +11,17 @@ namespace {
 
 const char* const Canberra = SUMSTACK_CANBERRA_LIBRARY;
 
-template <typename Function> Function Real(const char* name, Function declared)
+template <typename Function> Function Real(const char* name)
 {
-    return sumstack::audio::Resolved(Canberra, name, declared);
+    return sumstack::audio::Resolved<Function>(Canberra, name);
 }
 
 // The pairs of property name and text up to the closing null, as a property list.
 int PropertiesFrom(va_list pairs, ca_proplist** properties)
 {
-    static const auto create = Real("ca_proplist_create", &ca_proplist_create);
-    static const auto sets = Real("ca_proplist_sets", &ca_proplist_sets);
-    static const auto destroy = Real("ca_proplist_destroy", &ca_proplist_destroy);
+    static const auto create = Real<decltype(&ca_proplist_create)>("ca_proplist_create");
+    static const auto sets = Real<decltype(&ca_proplist_sets)>("ca_proplist_sets");
+    static const auto destroy = Real<decltype(&ca_proplist_destroy)>("ca_proplist_destroy");
     if (const int failed = create(properties); failed != CA_SUCCESS)
         return failed;
     while (const char* name = va_arg(pairs, const char*)) {
@@ -36,7 +36,7 @@ int PropertiesFrom(va_list pairs, ca_proplist** properties)
 
 void Destroy(ca_proplist* properties)
 {
-    static const auto destroy = Real("ca_proplist_destroy", &ca_proplist_destroy);
+    static const auto destroy = Real<decltype(&ca_proplist_destroy)>("ca_proplist_destroy");
     destroy(properties);
 }
 
@@ -50,7 +50,8 @@ int ca_context_destroy(ca_context* c) { SUMSTACK_PASS_ON(Canberra, ca_context_de
 
 int ca_context_change_props(ca_context* c, ...)
 {
-    static const auto change = Real("ca_context_change_props_full", &ca_context_change_props_full);
+    static const auto change
+        = Real<decltype(&ca_context_change_props_full)>("ca_context_change_props_full");
     va_list pairs;
     va_start(pairs, c);
     ca_proplist* properties = nullptr;
@@ -65,7 +66,7 @@ int ca_context_change_props(ca_context* c, ...)
 
 int ca_context_play(ca_context* c, uint32_t id, ...)
 {
-    static const auto play = Real("ca_context_play_full", &ca_context_play_full);
+    static const auto play = Real<decltype(&ca_context_play_full)>("ca_context_play_full");
     va_list pairs;
     va_start(pairs, id);
     ca_proplist* properties = nullptr;

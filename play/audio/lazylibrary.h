@@ -14,8 +14,9 @@ namespace sumstack::audio {
 // program's own would.
 void* LibraryFunction(const char* library, const char* function);
 
-// The function of the library as the type of its declaration.
-template <typename Function> Function Resolved(const char* library, const char* name, Function)
+// The function of the library as the type of its declaration (named unevaluated, so that
+// the library's own symbol is never referred to).
+template <typename Function> Function Resolved(const char* library, const char* name)
 {
     return reinterpret_cast<Function>(LibraryFunction(library, name));
 }
@@ -24,5 +25,5 @@ template <typename Function> Function Resolved(const char* library, const char* 
 
 // Passes a call on to the library's function of the same name, found at its first call.
 #define SUMSTACK_PASS_ON(library, function, ...)                                                   \
-    static const auto real = sumstack::audio::Resolved(library, #function, &function);             \
+    static const auto real = sumstack::audio::Resolved<decltype(&function)>(library, #function);   \
     return real(__VA_ARGS__)
