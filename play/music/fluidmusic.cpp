@@ -209,7 +209,12 @@ bool FluidMusic::OpenDriver()
     fluid_settings_setint(m_settings, "audio.period-size", m_route.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_route.periods);
     for (const std::string& name : m_route.drivers) {
-        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        // "alsa:device" is ALSA's driver on that device ("alsa" alone: the default one).
+        const bool alsa = name.rfind("alsa", 0) == 0;
+        const size_t colon = name.find(':');
+        fluid_settings_setstr(m_settings, "audio.driver", name.substr(0, colon).c_str());
+        fluid_settings_setstr(m_settings, "audio.alsa.device",
+            colon == std::string::npos ? "default" : name.substr(colon + 1).c_str());
         fluid_audio_driver_t* driver = nullptr;
         if (name == "file") {
             // The file driver renders the synthesizer itself and cannot call back.
@@ -219,8 +224,7 @@ bool FluidMusic::OpenDriver()
             driver = new_fluid_audio_driver(m_settings, m_synth);
         } else {
             // A sound server converts for itself; ALSA's devices take 16 bits everywhere.
-            fluid_settings_setstr(
-                m_settings, "audio.sample-format", name == "alsa" ? "16bits" : "float");
+            fluid_settings_setstr(m_settings, "audio.sample-format", alsa ? "16bits" : "float");
             driver = new_fluid_audio_driver2(m_settings, &FluidMusic::FillStream, this);
         }
         if (driver) {

@@ -10,7 +10,9 @@ namespace sumstack::music {
 // When none opens (or none is named), the music is mixed into the speaker's stream with the
 // tones, as the speaker's source.
 struct MusicRoute {
-    std::vector<std::string> drivers; // FluidSynth's driver names; empty: the speaker's stream
+    // FluidSynth's driver names ("alsa:device": ALSA's driver on that device); empty: the
+    // speaker's stream.
+    std::vector<std::string> drivers;
     std::string file; // where the "file" driver writes: raw 32-bit float, stereo, anew at each Play
     int periodSize = 2048; // samples per wake-up of the music's own stream (43 ms at 48 kHz)
     int periods = 2; // periods the device holds
@@ -20,11 +22,15 @@ struct MusicRoute {
 inline constexpr const char* SpeakerStream = "speaker";
 
 // The variable that chooses the route, read as SDL reads SDL_AUDIODRIVER:
-//   unset or empty   "pulseaudio", then "alsa", then the speaker's stream;
+//   unset or empty   the sound server through ALSA's plugin for it ("alsa:pulse": it takes
+//                    a period in one piece, where FluidSynth's own "pulseaudio" driver
+//                    wakes several times a period), then "pulseaudio", then ALSA's default
+//                    device ("alsa"), then the speaker's stream;
 //   "speaker"        the speaker's stream only;
 //   "file"           FluidSynth's file driver, which paces itself like a device, writing to
 //                    the file SUMSTACK_MUSIC_FILE ("sumstack-music.raw" when unset);
-//   any other name   that driver of FluidSynth only, then the speaker's stream.
+//   any other name   that driver of FluidSynth only ("alsa:device" for ALSA's driver on a
+//                    device of its own), then the speaker's stream.
 inline constexpr const char* RouteVariable = "SUMSTACK_MUSIC_DRIVER";
 inline constexpr const char* RouteFileVariable = "SUMSTACK_MUSIC_FILE";
 

@@ -83,8 +83,10 @@ TEST_P(Routes, theVariableChoosesTheDrivers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, Routes,
-    ::testing::Values(RouteCase { "unset", nullptr, nullptr, { "pulseaudio", "alsa" }, "" },
-        RouteCase { "empty", "", nullptr, { "pulseaudio", "alsa" }, "" },
+    ::testing::Values(
+        RouteCase { "unset", nullptr, nullptr, { "alsa:pulse", "pulseaudio", "alsa" }, "" },
+        RouteCase { "empty", "", nullptr, { "alsa:pulse", "pulseaudio", "alsa" }, "" },
+        RouteCase { "alsaDevice", "alsa:hw:1,0", nullptr, { "alsa:hw:1,0" }, "" },
         RouteCase { "speaker", "speaker", "/tmp/x.raw", {}, "" },
         RouteCase { "alsa", "alsa", nullptr, { "alsa" }, "" },
         RouteCase { "jack", "jack", nullptr, { "jack" }, "" },

@@ -80,7 +80,9 @@ int main(int argc, char* argv[])
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     const double rssBefore = ResidentMiB();
-    audio::SdlSpeaker speaker;
+    // Closed a second after it parks (not the program's 5 s), so that the waits below of 1.2
+    // and 1.5 s find the stream closed, as they measure.
+    audio::SdlSpeaker speaker(std::chrono::milliseconds(1000));
     // The first tone of the run starts the audio: the time from the call to the first
     // callback that renders it (its first sample sounds the latency later at the earliest).
     const int64_t firstCall = audio::SteadyNow();
