@@ -326,6 +326,7 @@ void Session::ShowStartDialog()
     m_startDialog->raise();
     m_startDialog->activateWindow();
     Step("TForm3 shown");
+    m_mainMenu->PaintPicturesAhead(); // while the window system maps the two windows
 }
 
 std::optional<std::string> Session::Save()

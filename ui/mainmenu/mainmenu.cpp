@@ -95,7 +95,7 @@ void MainMenu::BuildControls()
     m_panel2->setGeometry(ToRect(Panel2Design));
     m_panel2->setMouseTracking(true);
     m_image5 = new widgets::PictureView(m_panel2, QStringLiteral("Image5"), PaintBanner);
-    m_image5->KeepImage(); // drawn once: an expose only copies it
+    m_image5->KeepImage(); // drawn once: an expose only copies it (so the columns too)
     m_image5->setGeometry(ToRect(Image5Design));
     // Moves over the picture are not the banner's: only its margin counts them.
     m_image5->setAttribute(Qt::WA_NoMousePropagation);
@@ -112,9 +112,11 @@ void MainMenu::BuildOperationColumn()
     m_panel3->setGeometry(ToRect(Panel3Design));
     m_image4 = new widgets::PictureView(m_panel3, QStringLiteral("Image4"),
         [](QPainter& p, const QRectF& r) { PaintOperationBackground(p, r, true); });
+    m_image4->KeepImage();
     m_image4->setGeometry(ToRect(Image4Design));
     m_image6 = new widgets::PictureView(m_panel3, QStringLiteral("Image6"),
         [](QPainter& p, const QRectF& r) { PaintOperationBackground(p, r, false); });
+    m_image6->KeepImage();
     m_image6->setGeometry(ToRect(Image6Design));
     m_image6->hide();
     const std::array<void (MainMenu::*)(), 4> handlers { &MainMenu::BitBtn1Click,
@@ -138,9 +140,10 @@ void MainMenu::BuildCommandColumn()
     m_panel4 = new widgets::Panel(m_client, QStringLiteral("Panel4"));
     MakeNavy(m_panel4);
     m_panel4->setGeometry(ToRect(Panel4Design));
-    auto* background = new widgets::PictureView(
+    m_commandBackground = new widgets::PictureView(
         m_panel4, QStringLiteral("ImageKleineRechthoek"), PaintCommandBackground);
-    background->setGeometry(ToRect(ImageKleineRechthoekDesign));
+    m_commandBackground->KeepImage();
+    m_commandBackground->setGeometry(ToRect(ImageKleineRechthoekDesign));
     struct Command {
         const char* name;
         QPushButton* MainMenu::*member;

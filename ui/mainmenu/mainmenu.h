@@ -45,6 +45,9 @@ public:
     // whole screen in full mode, a sizeable window of the partial size otherwise. Run it
     // before showing the window and whenever the screen mode changed.
     void LayOutMainMenu();
+    // Draws the banner and the columns' backgrounds now, while the window system maps the
+    // window, so that its first paint only copies them.
+    void PaintPicturesAhead();
 
     // The controls the start-up dialog switches: the sound button BitBtn6, the music
     // button BitBtn17 and the Sound menu's items (enabled state, caption, check mark).
@@ -149,6 +152,7 @@ private:
     widgets::PictureView* m_image4 = nullptr;
     widgets::PictureView* m_image5 = nullptr;
     widgets::PictureView* m_image6 = nullptr;
+    widgets::PictureView* m_commandBackground = nullptr;
     std::array<QPushButton*, 4> m_operationButtons {}; // BitBtn1..BitBtn4
     std::array<QPushButton*, 4> m_languageButtons {}; // BitBtn10..BitBtn13
     QPushButton* m_bitBtn5 = nullptr;

@@ -7,6 +7,7 @@
 #include "widgets/buttonkeys.h"
 #include "widgets/keyboardmap.h"
 #include "widgets/panel.h"
+#include "widgets/picture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -228,6 +229,13 @@ void MainMenu::FormKeyPress()
         return;
     HideLanguagePanel();
     m_bitBtn7->setFocus(Qt::OtherFocusReason);
+}
+
+void MainMenu::PaintPicturesAhead()
+{
+    for (widgets::PictureView* view : { m_image5, m_image4, m_image6, m_commandBackground })
+        if (view->isVisibleTo(this))
+            view->PaintAhead();
 }
 
 void MainMenu::ResetBannerHint()
