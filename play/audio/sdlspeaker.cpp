@@ -147,7 +147,8 @@ bool SdlSpeaker::RenderSound(std::span<float> out)
 
 // Blocks the callback until a wake-up (true: render this buffer again), a hold or the close
 // (false: the silence already rendered goes to the device). After restAfter with none of
-// these, it asks the rester to close the device.
+// these, it asks the rester to close the device, and stays parked until the rester releases
+// it to close, or a wake-up comes first.
 bool SdlSpeaker::Park()
 {
     std::unique_lock lock(m_parkMutex);
@@ -160,18 +161,18 @@ bool SdlSpeaker::Park()
         return false;
     m_parked = true;
     m_parkings.fetch_add(1);
-    const bool released = m_parkSignal.wait_for(
-        lock, m_restAfter, [this] { return m_wakePending || m_holds > 0 || m_closing; });
-    m_parked = false;
-    if (!released) {
-        m_closing = true;
+    const auto released = [this] { return m_wakePending || m_holds > 0 || m_closing; };
+    if (!m_parkSignal.wait_for(lock, m_restAfter, released)) {
+        m_restDue = true;
         {
             std::lock_guard rest(m_restMutex);
             m_restWanted = true;
         }
         m_restSignal.notify_one();
-        return false;
+        m_parkSignal.wait(lock, released);
     }
+    m_parked = false;
+    m_restDue = false;
     if (!m_wakePending || m_closing)
         return false;
     m_wakePending = false;
@@ -199,12 +200,14 @@ void SdlSpeaker::Rest()
     if (device == 0)
         return;
     {
-        // A wake-up since the callback asked cleared the mark (under m_deviceMutex, so it
-        // cannot be cleared from here on, and the callback cannot park again).
+        // Only a callback still parked since it asked: a wake-up meanwhile released it. The
+        // mark, set under m_deviceMutex, keeps it from parking again until the device closes.
         std::lock_guard park(m_parkMutex);
-        if (!m_closing)
+        if (!m_parked || !m_restDue)
             return;
+        m_closing = true;
     }
+    m_parkSignal.notify_one();
     SDL_CloseAudioDevice(device);
     m_device.store(0);
     m_closing = false;
@@ -229,7 +232,6 @@ void SdlSpeaker::EnsureOpen()
         {
             std::lock_guard park(m_parkMutex);
             m_wakePending = true;
-            m_closing = false;
             parked = m_parked;
         }
         if (parked)

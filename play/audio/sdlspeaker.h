@@ -140,13 +140,15 @@ private:
     std::atomic<int64_t> m_quietSamples { 0 };
 
     // The parked callback and what releases it (under m_parkMutex; m_closing and m_parked are
-    // read without it too). m_closing: the device is about to close, the callback renders
-    // silence, leaves the queue for the next opening and never parks; set by the callback when
-    // it has been parked for restAfter, cleared by a wake-up under m_deviceMutex.
+    // read without it too). m_restDue: parked for restAfter, the rester asked to close.
+    // m_closing: the device is about to close (set by the rester under m_deviceMutex, or the
+    // destructor); the callback renders silence, leaves the queue for the next opening and
+    // never parks.
     std::mutex m_parkMutex;
     std::condition_variable m_parkSignal;
     bool m_wakePending = false;
     int m_holds = 0;
+    bool m_restDue = false;
     std::atomic<bool> m_closing { false };
     std::atomic<bool> m_parked { false };
     std::atomic<int> m_parkings { 0 };
