@@ -49,6 +49,9 @@ playPackages=(
     # The desktop's bell sound for the default beep (its sound theme's "bell" event).
     libcanberra-dev
     libfluidsynth-dev
+    # The sound server through ALSA's plugin for it, the music's first way out: it takes
+    # the music a period at a time, where FluidSynth's own PulseAudio driver wakes often.
+    libasound2-plugins
     # The font configuration library, given the program's own empty configuration.
     libfontconfig-dev
     timgm6mb-soundfont

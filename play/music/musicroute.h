@@ -14,7 +14,7 @@ struct MusicRoute {
     // speaker's stream.
     std::vector<std::string> drivers;
     std::string file; // where the "file" driver writes: raw 32-bit float, stereo, anew at each Play
-    int periodSize = 2048; // samples per wake-up of the music's own stream (43 ms at 48 kHz)
+    int periodSize = 4096; // samples per wake-up of the music's own stream (85 ms at 48 kHz)
     int periods = 2; // periods the device holds
 };
 

@@ -129,6 +129,9 @@ TEST_F(DebianPackage, controlFieldsNameTheGameAndEverythingItLoads)
             [&](const QString& d) { return d.section(' ', 0, 0) == wanted; });
         EXPECT_TRUE(found) << wanted << " missing from " << depends.join(", ").toStdString();
     }
+    // The music's way to the sound server is recommended, not required: without it the
+    // music takes another driver.
+    EXPECT_EQ(package->Field("Recommends"), "libasound2-plugins");
     // The fonts are compiled into the program: no font package is needed.
     for (const QString& d : depends)
         EXPECT_FALSE(d.startsWith(QLatin1String("fonts-"))) << d.toStdString();
