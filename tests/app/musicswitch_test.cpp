@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +85,13 @@ protected:
     {
         session->State().soundEffectsOn = 0; // no jingle: the switch alone
         session->Menu().MusicButton()->click();
+        return StartAGame(std::move(runner));
+    }
+
+    // Plays one game of the session with runner in place of the engine, the music as it
+    // is switched; false when the game never started.
+    bool StartAGame(std::function<void()> runner)
+    {
         bool ran = false;
         session->Play().SetGameRunner([&] {
             ran = true;
@@ -117,9 +125,7 @@ TEST_P(MusicSwitch, makesTheSynthesizerAndTheFirstGameHearsThePiece)
 
     // The game renders buffers as the audio callback would until the first one that sounds.
     std::optional<size_t> firstSound;
-    bool ran = false;
-    session->Play().SetGameRunner([&] {
-        ran = true;
+    const bool ran = StartAGame([&] {
         std::vector<float> buffer(Buffer);
         for (size_t at = 0; at < size_t(2 * Rate) && !firstSound; at += Buffer) {
             std::fill(buffer.begin(), buffer.end(), 0.0f);
@@ -129,13 +135,6 @@ TEST_P(MusicSwitch, makesTheSynthesizerAndTheFirstGameHearsThePiece)
                     firstSound = at + i;
         }
     });
-    session->State().operation = Operation::Adding;
-    session->State().level = 1;
-    session->ShowPlayWindow();
-    QElapsedTimer clock;
-    clock.start();
-    while (!ran && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(ran) << "the game never started";
     ASSERT_TRUE(firstSound) << "the first two seconds of the game are silent";
     const double due = FirstNoteSeconds * Rate;

@@ -3,6 +3,7 @@
 #include "console/qtconsole.h"
 #include "engine/core/console.h"
 #include "play/audio/sdlspeaker.h"
+#include "tests/audio/diskrecording.h"
 #include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ using namespace sumstack::audio::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::vector<float> ReadSamples(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::vector<float> samples(std::filesystem::file_size(path) / sizeof(float));
-    file.read(reinterpret_cast<char*>(samples.data()),
-        static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    return samples;
-}
 
 // One sweep through a fresh speaker writing to a file: the sound's length in samples, the
 // rate, and how many of its changes reached the audio callback too late to sound where
@@ -62,7 +54,7 @@ void PlaySweep(Sweep& sweep)
             std::this_thread::sleep_for(10ms);
         ASSERT_TRUE(speaker.Resting());
         sweep.lateChanges = speaker.LateChanges();
-        samples = ReadSamples(file);
+        samples = ReadFloats(file);
     }
     std::filesystem::remove(file);
     unsetenv("SDL_DISKAUDIOFILE");

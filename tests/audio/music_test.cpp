@@ -4,6 +4,7 @@
 #include "play/audio/tonegenerator.h"
 #include "play/music/fluidmusic.h"
 #include "tests/audio/midibytes.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using namespace sumstack;
+using sumstack::audio::testing::Rms;
 using namespace sumstack::music;
 using Bytes = sumstack::music::testing::MidiBytes;
 using sumstack::music::testing::LoudEvents;
@@ -37,14 +39,6 @@ std::vector<float> Render(FluidMusic& music, double seconds, bool* sounded = nul
             *sounded = *sounded || sounding;
     }
     return out;
-}
-
-double Rms(std::span<const float> s)
-{
-    double sum = 0;
-    for (float x : s)
-        sum += double(x) * x;
-    return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
 }
 
 float Peak(std::span<const float> s)

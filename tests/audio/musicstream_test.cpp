@@ -5,6 +5,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/midibytes.h"
+#include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 using namespace sumstack;
+using sumstack::audio::testing::Rms;
 using namespace sumstack::music;
 using namespace std::chrono_literals;
 
@@ -127,14 +129,6 @@ size_t FirstSound(const std::vector<float>& frames)
     while (first < frames.size() && std::fabs(frames[first]) <= 0.0001f)
         ++first;
     return first;
-}
-
-double Rms(std::span<const float> s)
-{
-    double sum = 0;
-    for (float x : s)
-        sum += double(x) * x;
-    return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
 }
 
 // Waits until the stream closes after Stop; false when it stays open.

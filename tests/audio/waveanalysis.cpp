@@ -94,4 +94,12 @@ std::vector<size_t> RunLengths(std::span<const float> samples)
     return runs;
 }
 
+double Rms(std::span<const float> samples)
+{
+    double sum = 0;
+    for (float x : samples)
+        sum += double(x) * x;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
 } // namespace sumstack::audio::testing

@@ -25,4 +25,7 @@ std::optional<size_t> EndOfSound(std::span<const float> samples);
 // first: { sound, silence, sound, ... }.
 std::vector<size_t> RunLengths(std::span<const float> samples);
 
+// The root mean square of the samples; 0 for none.
+double Rms(std::span<const float> samples);
+
 } // namespace sumstack::audio::testing
