@@ -5,6 +5,7 @@
 #include "tests/support/menupath.h"
 #include "tests/support/programfixture.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,22 @@ TEST_P(PartialFrames, highScoreAndInformationWindows)
     Keys(run.x, { "Escape" });
 }
 
+// Waits until the window is the top of the window manager's stacking, so that a click in
+// it reaches it and not a window still being raised over it; false when it never is.
+bool OnTop(const XServer& x, const QString& window)
+{
+    const QString id = QStringLiteral("0x") + QString::number(window.toULongLong(), 16);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString stacking = x.Tool("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" });
+        if (stacking.trimmed().endsWith(id))
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < 10000);
+    return false;
+}
+
 // Started in full screen, the dialog's screen button switches to partial screen: the main
 // menu stands on its partial frame, title bar on the screen, with the dialog in front.
 TEST_P(PartialFrames, mainMenuAfterTheDialogsSwitch)
@@ -149,6 +166,10 @@ TEST_P(PartialFrames, mainMenuAfterTheDialogsSwitch)
     ASSERT_TRUE(run.Start(1));
     const QString dialog = run.Dialog();
     ASSERT_FALSE(dialog.isEmpty()) << "no active start-up dialog";
+    // The click goes to fixed client coordinates: the dialog must stand where it ends up,
+    // and stand on top (not below the main menu, still being stacked).
+    ASSERT_TRUE(run.x.SettledFrame(dialog).isValid()) << "the dialog's frame never settled";
+    ASSERT_TRUE(OnTop(run.x, dialog)) << "the dialog never came to the top";
     // The screen button "&Reduce screen" at 192,296, 153 x 29 in the dialog's client area.
     run.x.Tool("xdotool", { "mousemove", "--window", dialog, "268", "310" });
     run.x.Tool("xdotool", { "click", "1" });
