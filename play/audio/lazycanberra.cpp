@@ -34,10 +34,16 @@ int PropertiesFrom(va_list pairs, ca_proplist** properties)
     return CA_SUCCESS;
 }
 
-void Destroy(ca_proplist* properties)
+// Calls call with the pairs as a property list, which goes when it returns.
+template <typename Call> int WithProperties(va_list pairs, Call call)
 {
     static const auto destroy = Real<decltype(&ca_proplist_destroy)>("ca_proplist_destroy");
+    ca_proplist* properties = nullptr;
+    if (const int failed = PropertiesFrom(pairs, &properties); failed != CA_SUCCESS)
+        return failed;
+    const int result = call(properties);
     destroy(properties);
+    return result;
 }
 
 } // namespace
@@ -54,13 +60,9 @@ int ca_context_change_props(ca_context* c, ...)
         = Real<decltype(&ca_context_change_props_full)>("ca_context_change_props_full");
     va_list pairs;
     va_start(pairs, c);
-    ca_proplist* properties = nullptr;
-    int result = PropertiesFrom(pairs, &properties);
+    const int result
+        = WithProperties(pairs, [&](ca_proplist* properties) { return change(c, properties); });
     va_end(pairs);
-    if (result != CA_SUCCESS)
-        return result;
-    result = change(c, properties);
-    Destroy(properties);
     return result;
 }
 
@@ -69,13 +71,9 @@ int ca_context_play(ca_context* c, uint32_t id, ...)
     static const auto play = Real<decltype(&ca_context_play_full)>("ca_context_play_full");
     va_list pairs;
     va_start(pairs, id);
-    ca_proplist* properties = nullptr;
-    int result = PropertiesFrom(pairs, &properties);
+    const int result = WithProperties(
+        pairs, [&](ca_proplist* properties) { return play(c, id, properties, nullptr, nullptr); });
     va_end(pairs);
-    if (result != CA_SUCCESS)
-        return result;
-    result = play(c, id, properties, nullptr, nullptr);
-    Destroy(properties);
     return result;
 }
 
