@@ -322,13 +322,14 @@ void Session::ShowStartDialog()
     // The main menu's show can open its warning box; no box may open under the splash.
     HideSplash();
     m_mainMenu->show(); // the main window, visible behind the dialog
+    // While the window manager takes in the main menu, its pictures are drawn: the dialog's
+    // show would only wait for the window manager, which holds the server meanwhile.
+    m_mainMenu->PaintPicturesAhead();
     m_startDialog->show();
     m_startDialog->raise();
     m_startDialog->activateWindow();
     Step("TForm3 shown");
-    // While the window system maps the two windows, in the order their first paints come.
-    m_mainMenu->PaintPicturesAhead();
-    m_startDialog->PaintPicturesAhead();
+    m_startDialog->PaintPicturesAhead(); // while the window manager takes in the dialog
 }
 
 std::optional<std::string> Session::Save()
