@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/paintorder.h"
 #include "app/shutdownsignals.h"
 #include "app/splash/splashwindow.h"
 #include "app/startdialog/startdialog.h"
@@ -97,6 +98,8 @@ namespace {
 
 // How long the start-up waits at most for the window system to put the splash up.
 constexpr uint32_t SplashMapWaitMs = 1000;
+// How long the main menu's paint waits at most for the dialog's.
+constexpr int MainMenuPaintWaitMs = 250;
 
 struct Session::RealDevices {
     audio::SdlSpeaker speaker;
@@ -321,6 +324,9 @@ void Session::ShowStartDialog()
 {
     // The main menu's show can open its warning box; no box may open under the splash.
     HideSplash();
+    // The dialog in front is drawn first, the main menu behind it a moment later: the
+    // dialog takes keys as soon as it stands, without waiting for the main menu's paint.
+    PaintAfterFirstPaintOf(*m_mainMenu, *m_startDialog, MainMenuPaintWaitMs);
     m_mainMenu->show(); // the main window, visible behind the dialog
     // While the window manager takes in the main menu, its pictures are drawn: the dialog's
     // show would only wait for the window manager, which holds the server meanwhile.

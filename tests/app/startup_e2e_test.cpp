@@ -133,6 +133,30 @@ TEST_F(StartUpJourney, theSplashStandsUnframedAloneAndCentredBeforeTheDialog)
     ASSERT_TRUE(program.waitForFinished(10000));
 }
 
+// The dialog in front is drawn first; the main menu behind it is drawn all the same, a
+// moment later: its navy ground shows where the dialog leaves it free.
+TEST_F(StartUpJourney, theMainMenuIsDrawnBehindTheDialog)
+{
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_FALSE(WaitForDialog().isEmpty());
+    const QList<QPoint> points { { 140, 100 }, { 880, 100 }, { 140, 690 }, { 880, 690 } };
+    QList<QRgb> seen;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            seen = x.ScreenPixels(points);
+            return seen == QList<QRgb>(points.size(), 0x000080);
+        },
+        5000))
+        << "the main menu's ground is not drawn: "
+        << QString::number(seen.value(0), 16).toStdString() << " "
+        << QString::number(seen.value(1), 16).toStdString() << " "
+        << QString::number(seen.value(2), 16).toStdString() << " "
+        << QString::number(seen.value(3), 16).toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+}
+
 // The dialog stands in front of the main menu, active, with its title; arrows and Shift
 // leave it open, a typed letter closes it and the main menu is the player's window.
 TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
