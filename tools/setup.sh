@@ -80,6 +80,8 @@ testPackages=(
     libx11-dev
     # dbus-launch: a desktop without a session bus, where the program must start none.
     dbus-x11
+    # Qt's GTK theme, which Qt's own packages recommend: a GNOME or Xfce desktop has it.
+    qt6-gtk-platformtheme
     # The tests' keyboard layouts and their Wayland compositor.
     x11-xkb-utils
     weston
