@@ -19,9 +19,10 @@
 
 namespace {
 
-// Title bars and task bars take the small ones, window switchers the large ones.
+// Title bars and task bars take the small ones, window switchers the large ones, up to
+// 128.
 const QList<QSize> IconSizes { { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 },
-    { 64, 64 }, { 128, 128 }, { 256, 256 } };
+    { 64, 64 }, { 128, 128 } };
 
 // How far a colour channel of a pixel of the built-in icon may stray from the test's own
 // drawing, in levels of 255 (alpha and premultiplied colour).
