@@ -36,9 +36,12 @@ bool HasGraphicalDesktop()
 
 void SendWindowPicturesOverTheConnection() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 
+void LeaveTheDesktopThemeOut() { QGuiApplication::setDesktopSettingsAware(false); }
+
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
 {
     SendWindowPicturesOverTheConnection();
+    LeaveTheDesktopThemeOut();
     widgets::UseProgramFontsOnly();
     auto application = std::make_unique<QApplication>(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -21,10 +21,18 @@ void RequireGraphicalDesktop();
 // the program alone (about 1.4 MiB more). Called before the application is made.
 void SendWindowPicturesOverTheConnection();
 
-// The application object (SendWindowPicturesOverTheConnection first), made at a desktop scale at
-// which the smallest layout fits: when the screen holds fewer than 640x480 logical pixels (a large
-// desktop scale or font DPI on a small screen), the first one is dropped and a second one made with
-// the scale lowered to the largest that fits (see FittingScaleFactor).
+// Keeps the desktop's theme out of the program, which draws its own look (its style, palette and
+// fonts): on GNOME, Xfce, Cinnamon, MATE and LXDE Qt would otherwise load its GTK theme, and GTK
+// with it, and start it before the first window (about 2,500 more page faults and 50 to 70 ms of
+// processor time at every start). A theme the user names in QT_QPA_PLATFORMTHEME is still loaded.
+// Called before the application is made.
+void LeaveTheDesktopThemeOut();
+
+// The application object (SendWindowPicturesOverTheConnection and LeaveTheDesktopThemeOut first),
+// made at a desktop scale at which the smallest layout fits: when the screen holds fewer than
+// 640x480 logical pixels (a large desktop scale or font DPI on a small screen), the first one is
+// dropped and a second one made with the scale lowered to the largest that fits (see
+// FittingScaleFactor).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 } // namespace sumstack::app

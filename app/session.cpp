@@ -326,7 +326,9 @@ void Session::ShowStartDialog()
     m_startDialog->raise();
     m_startDialog->activateWindow();
     Step("TForm3 shown");
-    m_mainMenu->PaintPicturesAhead(); // while the window system maps the two windows
+    // While the window system maps the two windows, in the order their first paints come.
+    m_mainMenu->PaintPicturesAhead();
+    m_startDialog->PaintPicturesAhead();
 }
 
 std::optional<std::string> Session::Save()

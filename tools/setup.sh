@@ -43,6 +43,7 @@ playPackages=(
     ninja-build
     pkg-config
     qt6-base-dev
+    # The SVG library draws the window icon at build time; the game does not load it.
     qt6-svg-dev
     libgl-dev
     libsdl2-dev
@@ -79,6 +80,8 @@ testPackages=(
     libx11-dev
     # dbus-launch: a desktop without a session bus, where the program must start none.
     dbus-x11
+    # Qt's GTK theme, which Qt's own packages recommend: a GNOME or Xfce desktop has it.
+    qt6-gtk-platformtheme
     # The tests' keyboard layouts and their Wayland compositor.
     x11-xkb-utils
     weston

@@ -22,8 +22,12 @@ public:
     // For a picture that depends on nothing but its area: a new picture, size or pixel
     // ratio draws it again.
     void KeepImage();
-    // Draws the kept image now, so that the first paint only copies it.
+    // Draws the kept image now, at the pixel ratio of the view's screen, so that the first
+    // paint only copies it.
     void PaintAhead();
+    // Whether the kept image is drawn for the view's present size and pixel ratio, so that
+    // a paint only copies it.
+    bool KeptImageReady() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,8 +40,16 @@ private:
     QImage m_kept;
 };
 
-// An icon drawn by the function at whatever size and pixel ratio a button asks for; a
-// disabled button's icon is drawn at disabledOpacity.
+// An icon drawn by the function at whatever size and pixel ratio a button asks for, pixel
+// for pixel of the screen; a disabled button's icon is drawn at disabledOpacity.
 QIcon PaintedIcon(PictureFunction picture, qreal disabledOpacity = 0.45);
+
+// The same, for a picture that depends on nothing but its area: each size and pixel ratio
+// is drawn once, when first asked for, and kept.
+QIcon KeptIcon(PictureFunction picture, qreal disabledOpacity = 0.45);
+
+// Draws a kept icon now at the size and pixel ratio a button will ask for (enabled or
+// not), so that the button's first paint only copies it.
+void PaintIconAhead(const QIcon& icon, QSize size, qreal ratio, bool enabled = true);
 
 } // namespace sumstack::widgets

@@ -6,14 +6,32 @@
 #include "widgets/globe.h"
 #include "widgets/picture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QWindow>
 
 namespace sumstack::app {
 
+namespace {
+
+    // On X11 the splash is put up by the program itself, past the window manager: it
+    // stands for a few tens of milliseconds, too short to be worth a frame, a placement
+    // and a focus decision, which would only delay the windows that follow. Elsewhere
+    // (Wayland) the compositor shows every window, and the splash is an ordinary one.
+    Qt::WindowFlags SplashFlags()
+    {
+        Qt::WindowFlags flags
+            = Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            flags |= Qt::X11BypassWindowManagerHint;
+        return flags;
+    }
+
+} // namespace
+
 SplashWindow::SplashWindow(AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, SplashFlags())
     , m_state(state)
 {
     setObjectName(QStringLiteral("Form5"));

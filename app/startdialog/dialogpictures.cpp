@@ -1,7 +1,8 @@
 #include "app/startdialog/dialogpictures.h"
 
+#include "widgets/picture.h"
+
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <functional>
 
@@ -9,20 +10,17 @@ namespace sumstack::app {
 
 namespace {
 
-    QIcon IconFrom(const std::function<void(QPainter&, const QRectF&)>& paint)
+    // The pictures are drawn on a grid of 20 x 20, scaled to the size the button asks for;
+    // each size and pixel ratio is drawn once, when first asked for, at the screen's pixels.
+    QIcon IconFrom(std::function<void(QPainter&, const QRectF&)> paint)
     {
-        QIcon icon;
-        for (const qreal ratio : { 1.0, 1.5, 2.0, 3.0 }) {
-            QPixmap pixmap(QSize(int(20 * ratio), int(20 * ratio)));
-            pixmap.setDevicePixelRatio(ratio);
-            pixmap.fill(Qt::transparent);
-            QPainter p(&pixmap);
-            p.setRenderHint(QPainter::Antialiasing);
+        return widgets::KeptIcon([paint = std::move(paint)](QPainter& p, const QRectF& area) {
+            p.save();
+            p.translate(area.topLeft());
+            p.scale(area.width() / 20.0, area.height() / 20.0);
             paint(p, QRectF(0, 0, 20, 20));
-            p.end();
-            icon.addPixmap(pixmap);
-        }
-        return icon;
+            p.restore();
+        });
     }
 
 } // namespace

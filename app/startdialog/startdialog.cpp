@@ -61,6 +61,11 @@ StartDialog::StartDialog(AppState& state, StartDialogHost& host, QWidget* parent
             | Qt::MSWindowsFixedSizeDialogHint)
     , m_state(state)
     , m_host(host)
+    , m_soundOffIcon(LoudspeakerIcon(true))
+    , m_soundOnIcon(LoudspeakerIcon(false))
+    , m_enlargeIcon(ScreenIcon(true))
+    , m_reduceIcon(ScreenIcon(false))
+    , m_doorIcon(DoorIcon())
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -85,8 +90,9 @@ void StartDialog::BuildControls()
     m_label1->setText(QStringLiteral("Playing with falling numbers"));
     m_label1->adjustSize();
     MakeBevel(this, "Bevel2", { 16, 48, 465, 2 }, QFrame::HLine);
-    auto* globe = new widgets::PictureView(this, QStringLiteral("Image2"), widgets::PaintGlobe);
-    globe->setGeometry(16, 64, 153, 201);
+    m_image2 = new widgets::PictureView(this, QStringLiteral("Image2"), widgets::PaintGlobe);
+    m_image2->setGeometry(16, 64, 153, 201);
+    m_image2->KeepImage();
     MakeBevel(this, "Bevel1", { 16, 64, 153, 201 }, QFrame::Box);
     MakeBevel(this, "Bevel3", { 16, 280, 465, 2 }, QFrame::HLine);
 
@@ -100,9 +106,9 @@ void StartDialog::BuildControls()
         button->setCursor(Qt::ArrowCursor);
         return button;
     };
-    m_bitBtn2 = makeButton("BitBtn2", { 360, 296, 113, 29 }, DoorIcon());
-    m_bitBtn1 = makeButton("BitBtn1", { 32, 296, 145, 29 }, LoudspeakerIcon(true));
-    m_bitBtn3 = makeButton("BitBtn3", { 192, 296, 153, 29 }, ScreenIcon(true));
+    m_bitBtn2 = makeButton("BitBtn2", { 360, 296, 113, 29 }, m_doorIcon);
+    m_bitBtn1 = makeButton("BitBtn1", { 32, 296, 145, 29 }, m_soundOffIcon);
+    m_bitBtn3 = makeButton("BitBtn3", { 192, 296, 153, 29 }, m_enlargeIcon);
     setTabOrder(m_bitBtn2, m_bitBtn1);
     setTabOrder(m_bitBtn1, m_bitBtn3);
     connect(m_bitBtn1, &QPushButton::clicked, this, &StartDialog::BitBtn1Click);
@@ -116,6 +122,14 @@ void StartDialog::BuildControls()
     m_label6
         = MakeLabel(this, "Label6", { 32, 352 }, widgets::PixelFont("MS Sans Serif", 12), maroon);
     m_label6->hide();
+}
+
+void StartDialog::PaintPicturesAhead()
+{
+    m_image2->PaintAhead();
+    const qreal ratio = devicePixelRatioF();
+    for (const QPushButton* button : { m_bitBtn2, m_bitBtn1, m_bitBtn3 })
+        widgets::PaintIconAhead(button->icon(), button->iconSize(), ratio, button->isEnabled());
 }
 
 void StartDialog::Place()
@@ -162,7 +176,7 @@ void StartDialog::FormShow()
         [this](const QString& s) { m_bitBtn3->setText(s); });
     Apply(full ? T::ReduceHint : T::EnlargeHint, language,
         [this](const QString& s) { m_bitBtn3->setToolTip(s); });
-    m_bitBtn3->setIcon(ScreenIcon(!full));
+    m_bitBtn3->setIcon(full ? m_reduceIcon : m_enlargeIcon);
     m_bitBtn2->setFocus();
 }
 
@@ -224,7 +238,7 @@ void StartDialog::BitBtn1Click()
         m_host.MainMenuSoundOff(TextFor(T::MenuSoundIsOff, language));
         Apply(T::SoundOnCaption, language, [this](const QString& s) { m_bitBtn1->setText(s); });
         m_bitBtn1->setToolTip(QString());
-        m_bitBtn1->setIcon(LoudspeakerIcon(false));
+        m_bitBtn1->setIcon(m_soundOnIcon);
         Apply(T::SoundOffNotice, language, [this](const QString& s) {
             m_label111->setText(s);
             m_label111->adjustSize();
@@ -238,7 +252,7 @@ void StartDialog::BitBtn1Click()
             T::SoundOffCaptionAgain, language, [this](const QString& s) { m_bitBtn1->setText(s); });
         Apply(
             T::SoundOffHintAgain, language, [this](const QString& s) { m_bitBtn1->setToolTip(s); });
-        m_bitBtn1->setIcon(LoudspeakerIcon(true));
+        m_bitBtn1->setIcon(m_soundOffIcon);
         m_label111->hide();
     }
     if (m_state.soundEffectsOn == 1)
@@ -272,7 +286,7 @@ void StartDialog::SwitchToFull()
     Apply(T::ReduceCaptionAfterSwitch, m_state.language,
         [this](const QString& s) { m_bitBtn3->setText(s); });
     Apply(T::ReduceHint, m_state.language, [this](const QString& s) { m_bitBtn3->setToolTip(s); });
-    m_bitBtn3->setIcon(ScreenIcon(false));
+    m_bitBtn3->setIcon(m_reduceIcon);
 }
 
 void StartDialog::SwitchToPartial()
@@ -294,7 +308,7 @@ void StartDialog::SwitchToPartial()
     Apply(T::EnlargeCaptionAfterSwitch, m_state.language,
         [this](const QString& s) { m_bitBtn3->setText(s); });
     Apply(T::EnlargeHint, m_state.language, [this](const QString& s) { m_bitBtn3->setToolTip(s); });
-    m_bitBtn3->setIcon(ScreenIcon(true));
+    m_bitBtn3->setIcon(m_enlargeIcon);
 }
 
 void StartDialog::ShowInFront()

@@ -4,10 +4,15 @@
 #include "engine/core/appstate.h"
 #include "engine/core/localisedtext.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
+
+namespace sumstack::widgets {
+class PictureView;
+}
 
 namespace sumstack::app {
 
@@ -26,6 +31,10 @@ public:
     void ShowNotice(Caption notice);
     // Whether the dialog has been closed (it is not shown again).
     bool Closed() const { return m_closed; }
+    // Draws the globe and the buttons' pictures now, at the pixel ratio of the dialog's
+    // screen, so that the dialog's first paint only copies them (other ratios are drawn
+    // when a screen asks for them).
+    void PaintPicturesAhead();
 
     // The controls, named as the window's, for tests and the session.
     QLabel* Label1() const { return m_label1; }
@@ -34,6 +43,7 @@ public:
     QPushButton* BitBtn1() const { return m_bitBtn1; }
     QPushButton* BitBtn2() const { return m_bitBtn2; }
     QPushButton* BitBtn3() const { return m_bitBtn3; }
+    widgets::PictureView* Image2() const { return m_image2; }
 
     // Handlers, named as the window's.
     void FormShow();
@@ -61,9 +71,16 @@ private:
     QLabel* m_label1 = nullptr;
     QLabel* m_label111 = nullptr;
     QLabel* m_label6 = nullptr;
+    widgets::PictureView* m_image2 = nullptr;
     QPushButton* m_bitBtn1 = nullptr;
     QPushButton* m_bitBtn2 = nullptr;
     QPushButton* m_bitBtn3 = nullptr;
+    // Each picture made once, so that what it has drawn is kept across its uses.
+    QIcon m_soundOffIcon; // crossed out: the button switches sound off
+    QIcon m_soundOnIcon;
+    QIcon m_enlargeIcon;
+    QIcon m_reduceIcon;
+    QIcon m_doorIcon;
     bool m_closed = false;
     bool m_wasActive = false;
     bool m_switching = false; // the main menu hides and shows: not a deactivation

@@ -1,6 +1,6 @@
 // The real program on desktops unlike the plain one: a panel that keeps room at the bottom
-// of the screen, and a desktop scale so large that the screen holds fewer logical pixels
-// than the smallest layout needs.
+// of the screen, a desktop scale so large that the screen holds fewer logical pixels than
+// the smallest layout needs, and the desktops whose theme Qt would load.
 
 #include "tests/support/menupath.h"
 #include "tests/support/programfixture.h"
@@ -85,6 +85,42 @@ TEST(DesktopE2e, windowPicturesGoOverTheConnection)
     EXPECT_FALSE(mapped.contains("memfd:xorg") || mapped.contains("SYSV"))
         << "shared memory with the X server is mapped";
 }
+
+struct ThemeCase {
+    const char* name;
+    const char* desktop; // XDG_CURRENT_DESKTOP
+    const char* theme; // QT_QPA_PLATFORMTHEME, when the user names one
+    bool gtk; // GTK mapped with the dialog up
+};
+
+class DesktopTheme : public ::testing::TestWithParam<ThemeCase> { };
+
+// On the desktops built on GTK, Qt loads its GTK theme (installed with Qt's recommended
+// packages) and GTK with it before the first window; the program draws its own look and
+// leaves them out, unless the user names the theme.
+TEST_P(DesktopTheme, gtkIsLoadedOnlyWhenTheUserNamesIt)
+{
+    const ThemeCase& c = GetParam();
+    Desktop desktop(QSize(1024, 768));
+    ASSERT_TRUE(desktop.x.Running()) << desktop.x.Error().toStdString();
+    QStringList variables { QString("XDG_CURRENT_DESKTOP=%1").arg(c.desktop) };
+    if (c.theme)
+        variables << QString("QT_QPA_PLATFORMTHEME=%1").arg(c.theme);
+    ASSERT_TRUE(desktop.Start(2, variables));
+    const QString dialog = desktop.Shown(DialogTitle);
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(WaitForActive(desktop.x, dialog));
+    QFile maps(QString("/proc/%1/maps").arg(desktop.program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(maps.readAll()).contains("libgtk-3.so"), c.gtk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopTheme,
+    ::testing::Values(ThemeCase { "Gnome", "GNOME", nullptr, false },
+        ThemeCase { "Xfce", "XFCE", nullptr, false },
+        ThemeCase { "UbuntuGnome", "ubuntu:GNOME", nullptr, false },
+        ThemeCase { "ThemeNamedByTheUser", "GNOME", "gtk3", true }),
+    [](const ::testing::TestParamInfo<ThemeCase>& info) { return info.param.name; });
 
 // The last black row of the column x, going down from the row y inside the well.
 int LastBlackRow(const QImage& screen, int x, int y)

@@ -3,6 +3,8 @@
 #include "app/startdialog/startdialog.h"
 #include "tests/app/recordinghost.h"
 #include "tests/support/focusmark.h"
+#include "widgets/globe.h"
+#include "widgets/picture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -326,6 +328,33 @@ TEST_F(DialogFixture, losingTheActiveStateClosesTheDialog)
     dialog->FormDeactivate();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(host.calls, (std::vector<std::string> { "LayOutScoresWindow", "LayOutPlayWindow" }));
+}
+
+} // namespace
+
+namespace {
+
+// Drawn ahead, the globe is ready before the dialog's first paint, which only copies it:
+// the same picture as the globe drawn at the paint.
+TEST_F(DialogFixture, theGlobeIsDrawnAheadOfTheFirstPaint)
+{
+    state.screenClass = { 768, 1024 };
+    StartDialog ahead(state, host);
+    ahead.winId(); // on its screen, as the start-up makes it
+    widgets::PictureView* globe = ahead.Image2();
+    ASSERT_NE(globe, nullptr);
+    EXPECT_FALSE(globe->KeptImageReady());
+    ahead.PaintPicturesAhead();
+    EXPECT_TRUE(globe->KeptImageReady()) << "the first paint would draw the globe";
+
+    QWidget plain;
+    plain.resize(153, 201);
+    auto* drawnAtPaint
+        = new widgets::PictureView(&plain, QStringLiteral("Image2"), widgets::PaintGlobe);
+    drawnAtPaint->setGeometry(0, 0, 153, 201);
+    const QImage expected = drawnAtPaint->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = globe->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the dialog in front and its keys, the end on signals with the data file written once,
 // and the installed game started through its launcher in a fresh home folder (~/.local).
 #include "tests/support/programfixture.h"
+#include "tests/support/toplevelwatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +73,64 @@ TEST_F(StartUpJourney, theSplashIsOnTheScreenDuringStartUp)
         EXPECT_EQ(program.exitCode(), 0);
     }
     EXPECT_TRUE(seen) << "no screenshot showed the splash before the dialog came";
+}
+
+// The splash is put up by the program itself, past the window manager: made and mapped
+// override-redirect, never taken into a frame, at its centred place on the 1024x768 screen
+// (264 x 132 at 380,318). Nothing else is mapped while it stands, so it is in front of
+// everything; it is gone before the dialog's frame is mapped.
+TEST_F(StartUpJourney, theSplashStandsUnframedAloneAndCentredBeforeTheDialog)
+{
+    using Kind = TopLevelWatch::Kind;
+    TopLevelWatch watch(x.Display());
+    ASSERT_TRUE(watch.Valid());
+    program.start(Binary());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString dialog = WaitForDialog();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QList<TopLevelWatch::Event> events = watch.Events();
+
+    QList<unsigned long> splashes;
+    for (const auto& e : events)
+        if (e.kind == Kind::Created
+            && watch.WindowType(e.window) == QLatin1String("_NET_WM_WINDOW_TYPE_SPLASH"))
+            splashes << e.window;
+    ASSERT_EQ(splashes.size(), 1) << "one splash window";
+    const unsigned long splash = splashes.first();
+
+    qsizetype mapped = -1, unmapped = -1, dialogMapped = -1;
+    unsigned long dialogFrame = 0;
+    QRect place;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const TopLevelWatch::Event& e = events[i];
+        if (e.kind == Kind::Reparented && e.window == dialog.toULong())
+            dialogFrame = e.parent;
+        if (e.kind == Kind::Mapped && dialogFrame && e.window == dialogFrame && dialogMapped < 0)
+            dialogMapped = i;
+        if (e.window != splash)
+            continue;
+        if (e.kind == Kind::Created) {
+            EXPECT_TRUE(e.overrideRedirect) << "made to pass the window manager by";
+        }
+        if ((e.kind == Kind::Created || e.kind == Kind::Configured) && mapped < 0)
+            place = e.geometry;
+        EXPECT_FALSE(e.kind == Kind::Reparented) << "the window manager framed the splash";
+        if (e.kind == Kind::Mapped && mapped < 0) {
+            mapped = i;
+            EXPECT_TRUE(e.overrideRedirect);
+        }
+        if (e.kind == Kind::Unmapped && mapped >= 0 && unmapped < 0)
+            unmapped = i;
+    }
+    ASSERT_GE(mapped, 0) << "the splash was never mapped";
+    EXPECT_EQ(place, QRect(380, 318, 264, 132));
+    ASSERT_GT(unmapped, mapped) << "the splash was never hidden";
+    for (qsizetype i = mapped + 1; i < unmapped; ++i)
+        EXPECT_NE(events[i].kind, Kind::Mapped) << "a window was mapped while the splash stood";
+    ASSERT_GE(dialogMapped, 0) << "the dialog's frame was never mapped";
+    EXPECT_LT(unmapped, dialogMapped) << "the splash is hidden before the dialog shows";
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
 }
 
 // The dialog stands in front of the main menu, active, with its title; arrows and Shift

@@ -7,6 +7,7 @@
 #include "info/infowindow.h"
 #include "play/playwindow.h"
 #include "tests/support/virtualconsole.h"
+#include "widgets/picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,8 @@ TEST_F(StartUpFixture, windowsAreCreatedInOrderBehindTheSplash)
     EXPECT_FALSE(session->Info().isVisible());
     EXPECT_FALSE(session->Play().isVisible());
     EXPECT_GE(console->ProcessCount(), 1) << "the splash must get a chance to paint";
+    // Drawn while the window system maps the dialog: its first paint only copies it.
+    EXPECT_TRUE(session->Dialog().Image2()->KeptImageReady());
 }
 
 TEST_F(StartUpFixture, splashSaysLoadingInTheLanguageAndStandsCentred)
