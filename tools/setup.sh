@@ -43,6 +43,7 @@ playPackages=(
     ninja-build
     pkg-config
     qt6-base-dev
+    # The SVG library draws the window icon at build time; the game does not load it.
     qt6-svg-dev
     libgl-dev
     libsdl2-dev

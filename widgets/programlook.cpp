@@ -1,10 +1,13 @@
 #include "widgets/programlook.h"
 
+#include "widgets/programiconpixels.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +15,6 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
-
-// Resources of a static library are registered by name, outside any namespace.
-static void InitLookResources() { Q_INIT_RESOURCE(programlook); }
 
 namespace sumstack::widgets {
 
@@ -214,15 +213,13 @@ QIcon ProgramStyle::standardIcon(
 QIcon ProgramIcon()
 {
     static const QIcon icon = [] {
-        QSvgRenderer renderer(QStringLiteral(":/sumstack/sumstack-icon.svg"));
         QIcon result;
-        for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            result.addPixmap(pixmap);
+        for (const BakedIcon& baked : BakedProgramIcon()) {
+            // Over the pixels where they lie in the program, kept in their format: they are
+            // what a window hands the desktop, so no window converts or copies them first.
+            const QImage image(reinterpret_cast<const uchar*>(baked.pixels), baked.size, baked.size,
+                qsizetype(baked.size) * 4, QImage::Format_ARGB32);
+            result.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
         }
         return result;
     }();
@@ -231,7 +228,6 @@ QIcon ProgramIcon()
 
 void InstallProgramStyle()
 {
-    InitLookResources();
     if (!qobject_cast<ProgramStyle*>(QApplication::style())) {
         auto* style = new ProgramStyle;
         QApplication::setStyle(style);

@@ -31,16 +31,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The program's icon, a stack of three cubes on a navy tile, drawn from its SVG at every
-// size asked for.
+// The program's icon, a stack of three cubes on a navy tile, at every size a window offers
+// the desktop, drawn from its SVG when the program was built.
 QIcon ProgramIcon();
 
 // Installs the style, its palette and the icon for every window of the application.
 // Safe to call more than once.
 void InstallProgramLook(QApplication& application);
 
-// The style and its palette alone: the icon takes a few milliseconds to draw at all its
-// sizes, and a start-up can draw it later, while it waits for the window system.
+// The style and its palette alone, for a start-up that gives the windows their icon later.
 void InstallProgramStyle();
 
 // The width a message box needs so that the window manager can show its whole title

@@ -199,8 +199,9 @@ TEST_F(StartUpJourney, theDialogIsTheActiveWindowInFront)
     ExpectSavedOnce(writes);
 }
 
-// Fails when a window of the start-up comes without the program's icon for the desktop:
-// the small one of title bars and task bars and the large one of window switchers.
+// Fails when a window of the start-up comes without the program's icon for the desktop at
+// every size: the small ones of title bars and task bars, and up to 128, the largest that
+// window switchers take from a window.
 TEST_F(StartUpJourney, theMainMenuAndTheDialogCarryTheProgramsIcon)
 {
     program.start(Binary());
@@ -208,11 +209,10 @@ TEST_F(StartUpJourney, theMainMenuAndTheDialogCarryTheProgramsIcon)
     const QString dialog = WaitForDialog();
     const QString menu = WaitForShown(MainMenuTitle);
     ASSERT_FALSE(menu.isEmpty());
-    for (const QString& window : { dialog, menu }) {
-        const QList<QSize> sizes = x.IconSizes(window);
-        EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(256, 256)))
-            << x.Describe(window);
-    }
+    const QList<QSize> expected { { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 },
+        { 64, 64 }, { 128, 128 } };
+    for (const QString& window : { dialog, menu })
+        EXPECT_EQ(x.IconSizes(window), expected) << x.Describe(window);
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
 }

@@ -123,7 +123,7 @@ TEST_F(DebianPackage, controlFieldsNameTheGameAndEverythingItLoads)
     // The libraries it links (from the libraries themselves) and what it opens by name:
     // the sound libraries at their first call, the SoundFont and the platform plugins.
     for (const char* wanted : { "libc6", "libstdc++6", "libqt6core6", "libqt6gui6",
-             "libqt6widgets6", "libqt6svg6", "libsdl2-2.0-0", "libfluidsynth3", "libcanberra0",
+             "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libcanberra0",
              "timgm6mb-soundfont", "qt6-qpa-plugins", "qt6-wayland" }) {
         const bool found = std::any_of(depends.begin(), depends.end(),
             [&](const QString& d) { return d.section(' ', 0, 0) == wanted; });
@@ -132,9 +132,12 @@ TEST_F(DebianPackage, controlFieldsNameTheGameAndEverythingItLoads)
     // The music's way to the sound server is recommended, not required: without it the
     // music takes another driver.
     EXPECT_EQ(package->Field("Recommends"), "libasound2-plugins");
-    // The fonts are compiled into the program: no font package is needed.
-    for (const QString& d : depends)
+    // The fonts and the window icon's pixels are compiled into the program: no font
+    // package is needed, nor the SVG library.
+    for (const QString& d : depends) {
         EXPECT_FALSE(d.startsWith(QLatin1String("fonts-"))) << d.toStdString();
+        EXPECT_NE(d.section(' ', 0, 0), QLatin1String("libqt6svg6"));
+    }
 }
 
 // Without maintainer scripts, installing or removing the package touches only its own

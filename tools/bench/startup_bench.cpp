@@ -3,9 +3,11 @@
 // closing on a typed key; its memory with the dialog shown (the whole process, from
 // /proc). Each start is in a complete run folder (the data file and the music), warm (the
 // same display and HOME every time) and as a first start in a fresh session (a new X display
-// with a new window manager, a new empty HOME and XDG_RUNTIME_DIR, no session bus), the two
-// interleaved; a program that stops before its dialog is up ends the benchmark with exit
-// code 1. Then sumstack_menu_bench, on the same
+// with a new window manager, a new empty HOME and XDG_RUNTIME_DIR, no session bus), and as
+// such a first start on a desktop built on GTK (XDG_CURRENT_DESKTOP=GNOME, where Qt would
+// load its GTK theme when it is installed), the three interleaved; a program that stops
+// before its dialog is up ends the benchmark with exit code 1. Then sumstack_menu_bench, on
+// the same
 // screen, times each start-up step from exec. Then, in the rounds asked for,
 // what the program costs while the player rests in each window that waits for him: the
 // start-up dialog, the main menu, the level chooser, the high-score window and the
@@ -28,10 +30,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -135,7 +139,7 @@ struct Failed {
 }
 
 Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, bool firstStart,
-    double restSeconds, Rest* rest)
+    const char* desktop, double restSeconds, Rest* rest)
 {
     QTemporaryDir folder;
     QFile f(folder.filePath("sumstack.dat"));
@@ -155,6 +159,8 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
     for (const char* name : { "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS" })
         env.remove(name);
     QTemporaryDir home, runtime;
+    if (desktop)
+        env.insert("XDG_CURRENT_DESKTOP", desktop);
     if (firstStart) {
         for (const char* name :
             { "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
@@ -252,14 +258,26 @@ int Measure(int argc, char* argv[])
     }
     std::printf("dbus-launch %s\n",
         access("/usr/bin/dbus-launch", X_OK) == 0 ? "is installed" : "is not installed");
+    const QString gtkTheme
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platformthemes/libqgtk3.so";
+    std::printf(
+        "Qt's GTK theme %s\n", QFile::exists(gtkTheme) ? "is installed" : "is not installed");
+    struct Kind {
+        const char* name;
+        bool first;
+        const char* desktop;
+    };
+    const Kind kinds[] = { { "warm: ", false, nullptr }, { "first start: ", true, nullptr },
+        { "first start on GNOME: ", true, "GNOME" } };
     struct Series {
         std::vector<double> splash, dialog, closed, rss, pss;
-    } series[2]; // warm, first start
+    } series[std::size(kinds)];
     Rest rest;
     // Warm means a HOME the program has seen: one start before the counted ones.
-    StartOnce(x, binary, dataFile, false, restSeconds, nullptr);
+    StartOnce(x, binary, dataFile, false, nullptr, restSeconds, nullptr);
     for (int i = 0; i < std::max(runs, restRounds); ++i) {
-        for (const bool first : { false, true }) {
+        for (size_t k = 0; k < std::size(kinds); ++k) {
+            const bool first = kinds[k].first;
             // A first start comes on a display of its own, with a window manager just started.
             std::unique_ptr<XServer> fresh;
             if (first) {
@@ -269,9 +287,9 @@ int Measure(int argc, char* argv[])
                     return 2;
                 }
             }
-            const Run run = StartOnce(first ? *fresh : x, binary, dataFile, first, restSeconds,
-                !first && i < restRounds ? &rest : nullptr);
-            Series& s = series[first ? 1 : 0];
+            const Run run = StartOnce(first ? *fresh : x, binary, dataFile, first, kinds[k].desktop,
+                restSeconds, !first && i < restRounds ? &rest : nullptr);
+            Series& s = series[k];
             if (run.splashMs >= 0)
                 s.splash.push_back(run.splashMs);
             s.dialog.push_back(run.dialogMs);
@@ -289,10 +307,10 @@ int Measure(int argc, char* argv[])
         PrintFigure(name + " median", s.median, unit);
         PrintFigure(name + " max", s.max, unit);
     };
-    std::printf("%d runs each, warm and first start, interleaved\n", runs);
-    for (const bool first : { false, true }) {
-        const Series& s = series[first ? 1 : 0];
-        const std::string kind = first ? "first start: " : "warm: ";
+    std::printf("%d runs each, warm, first start and first start on GNOME, interleaved\n", runs);
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        const Series& s = series[k];
+        const std::string kind = kinds[k].name;
         std::printf("%ssplash seen in %zu of %d runs\n", kind.c_str(), s.splash.size(), runs);
         print(kind + "exec to splash on screen", s.splash, "ms");
         print(kind + "exec to dialog on screen and active", s.dialog, "ms");
