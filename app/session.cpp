@@ -68,7 +68,8 @@ namespace {
             widgets::InstallProgramLook(*application);
     }
 
-    // The look without the icon, which the start-up draws while the splash is mapped.
+    // The look without the icon: the start-up sets the icon once the splash is on its way
+    // to the screen.
     void InstallStyle()
     {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
