@@ -371,6 +371,32 @@ QString XServer::ActiveWindow() const
     return QString::number(static_cast<unsigned long>(active[0]));
 }
 
+QString XServer::WindowName(const QString& window) const
+{
+    ::Display* display = AsDisplay(Connection());
+    if (!display || window.isEmpty())
+        return {};
+    const auto text = [&](const char* name, Atom type) {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        QString value;
+        if (XGetWindowProperty(display, AsWindow(window), XInternAtom(display, name, False), 0,
+                1024, False, type, &actualType, &format, &items, &after, &data)
+                == Success
+            && data && format == 8)
+            value = type == XA_STRING
+                ? QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(items))
+                : QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items));
+        if (data)
+            XFree(data);
+        return value;
+    };
+    const QString name = text("_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+    return name.isEmpty() ? text("WM_NAME", XA_STRING) : name;
+}
+
 bool XServer::Activate(const QString& window, int timeoutMs) const
 {
     ::Display* display = AsDisplay(Connection());

@@ -68,6 +68,10 @@ public:
     // The window the window manager calls active (_NET_ACTIVE_WINDOW); empty when none.
     QString ActiveWindow() const;
 
+    // The window's title as the program set it (_NET_WM_NAME, else WM_NAME), read from the
+    // server in one round trip; empty when it has none or is gone.
+    QString WindowName(const QString& window) const;
+
     // Asks the window manager to activate the window, as a task bar does, and waits until
     // it says the window is the active one (asking again now and then). Keys typed after
     // that reach the window. False when it did not become active in time.

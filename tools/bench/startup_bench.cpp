@@ -182,16 +182,17 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
         if (program.state() == QProcess::NotRunning)
             Stopped(program, "before its start-up dialog was on the screen");
     }
-    // On the screen; now active, so that a key reaches it. The active window is read from
-    // the server at every turn, its name only when it changes.
+    // On the screen; now active, so that a key reaches it. The active window and, when it
+    // changes, its name are read from the server at every turn, a round trip each: a tool
+    // started for the name would take milliseconds, in which the dialog's turn could pass
+    // unseen.
     QString seen;
     while (clock.elapsed() < 20000 && run.dialogMs < 0) {
         const QString active = x.ActiveWindow();
         const double at = clock.nsecsElapsed() / 1e6;
         if (active != seen) {
             seen = active;
-            const QString name = x.Tool("xdotool", { "getwindowname", active });
-            if (name.trimmed() == "Sumstack v. 3.12")
+            if (x.WindowName(active).trimmed() == "Sumstack v. 3.12")
                 run.dialogMs = at;
         }
         if (program.state() == QProcess::NotRunning)
