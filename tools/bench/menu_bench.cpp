@@ -1,7 +1,8 @@
 // Where the start-up's time goes: the program's own start (the same session and main routine)
 // in a fresh process, timed from exec to each of its steps: QApplication made, every window
-// created, the splash on the screen, the start-up dialog shown, and the dialog active with the
-// event loop come round (ready for a key). Each step as the median of the runs, warm (the
+// created, the splash on the screen, the start-up dialog shown, the dialog active with the
+// event loop come round (ready for a key), and the loop idle after it (no start-up work left
+// for a key to wait behind). Each step as the median of the runs, warm (the
 // same X display with its window manager and the same HOME every time, the caches filled by
 // a first run) and as a first start in a fresh session (a new X display with a new window
 // manager, a new empty HOME and XDG_RUNTIME_DIR, no session bus); beside them the whole
@@ -21,6 +22,7 @@
 #include "tools/bench/benchsupport.h"
 #include "ui/mainmenu/mainmenu.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -99,14 +101,24 @@ protected:
         if (!m_reported && m_dialog && watched == m_dialog
             && event->type() == QEvent::WindowActivate) {
             m_reported = true;
-            // Once the loop comes round after the activation, a key is taken.
+            // Once the loop comes round after the activation, a key is taken; once it has
+            // nothing left to do, none waits behind the start-up's own work (the main menu's
+            // first paint among it).
             QTimer::singleShot(0, [this] {
                 PrintStep("dialog active");
-                // The whole process, as /proc counts it, with the dialog up.
-                const QString self = QString::number(QCoreApplication::applicationPid());
-                std::printf("memory %ld %ld\n", SmapsKb(self, "Rss"), SmapsKb(self, "Pss"));
-                std::fflush(stdout);
-                m_session.RequestShutDown();
+                auto* dispatcher = QAbstractEventDispatcher::instance();
+                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                    [this, dispatcher] {
+                        QObject::disconnect(dispatcher, nullptr, this, nullptr);
+                        PrintStep("loop idle with the dialog active");
+                        // The whole process, as /proc counts it, with the dialog up.
+                        const QString self
+                            = QString::number(QCoreApplication::applicationPid());
+                        std::printf(
+                            "memory %ld %ld\n", SmapsKb(self, "Rss"), SmapsKb(self, "Pss"));
+                        std::fflush(stdout);
+                        m_session.RequestShutDown();
+                    });
             });
         }
         return false;
