@@ -38,19 +38,6 @@ namespace {
 constexpr int KeyEveryMs = 500;
 const QStringList PlayKeys { "Left", "Right" };
 
-// "Rss" or "Pss" of /proc/pid/smaps_rollup in MiB.
-double SmapsMib(qint64 pid, const char* field)
-{
-    QFile f(QString("/proc/%1/smaps_rollup").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(QByteArray(field) + ":"))
-            return line.mid(int(strlen(field)) + 1).trimmed().split(' ').first().toDouble()
-                / 1024.0;
-    return -1;
-}
-
 struct Round {
     double cpuPercent = 0;
     double switchesPerSecond = 0;
@@ -135,8 +122,8 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
     round.switchesPerSecond = double(SwitchesBetween(before, after)) / wall;
     for (const auto& [thread, count] : SwitchesByThread(before, after))
         round.threadSwitches[thread.substr(0, thread.rfind('/'))] += double(count) / wall;
-    round.rssMib = SmapsMib(pid, "Rss");
-    round.pssMib = SmapsMib(pid, "Pss");
+    round.rssMib = SmapsKb(long(pid), "Rss") / 1024.0;
+    round.pssMib = SmapsKb(long(pid), "Pss") / 1024.0;
     program.kill();
     program.waitForFinished(5000);
     if (!stillInPlay) {

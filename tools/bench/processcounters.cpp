@@ -121,4 +121,14 @@ int64_t SwitchesBetween(const Counters& before, const Counters& after)
     return total;
 }
 
+long SmapsKb(long pid, const char* field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    const std::string prefix = std::string(field) + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
 } // namespace sumstack::bench

@@ -29,5 +29,8 @@ int64_t SwitchesBetween(const Counters& before, const Counters& after);
 std::map<std::string, int64_t> SwitchesByThread(const Counters& before, const Counters& after);
 // Processor seconds by thread name between two readings (threads alive at the second).
 std::map<std::string, double> CpuByThread(const Counters& before, const Counters& after);
+// A field of /proc/<pid>/smaps_rollup ("Rss", "Pss", ...) in kilobytes: every mapping of
+// the process; -1 when it cannot be read.
+long SmapsKb(long pid, const char* field);
 
 } // namespace sumstack::bench

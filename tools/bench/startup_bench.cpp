@@ -53,18 +53,6 @@ const QList<QPoint> Probes { QPoint(381, 384), QPoint(384, 322) };
 bool Splash(const QList<QRgb>& s) { return s.size() == 2 && s[0] == 0xFFD700 && s[1] == 0x000080; }
 bool Dialog(const QList<QRgb>& s) { return s.size() == 2 && s[1] == 0xC0C0C0; }
 
-// "Rss" and "Pss" of /proc/pid/smaps_rollup in kilobytes.
-long SmapsKb(qint64 pid, const char* field)
-{
-    QFile f(QString("/proc/%1/smaps_rollup").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(QByteArray(field) + ":"))
-            return line.mid(int(strlen(field)) + 1).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 struct Run {
     double splashMs = -1;
     double dialogMs = -1;
@@ -203,8 +191,8 @@ Run StartOnce(XServer& x, const QString& binary, const QByteArray& dataFile, boo
         throw Failed { 1 };
     }
     QThread::msleep(300);
-    run.rssKb = SmapsKb(program.processId(), "Rss");
-    run.pssKb = SmapsKb(program.processId(), "Pss");
+    run.rssKb = SmapsKb(long(program.processId()), "Rss");
+    run.pssKb = SmapsKb(long(program.processId()), "Pss");
     if (rest) {
         QThread::msleep(SettleMs);
         MeasureRest(program.processId(), "start-up dialog", restSeconds, *rest);
