@@ -239,6 +239,33 @@ TEST_F(MenuFixture, layOutPlacesThePanelsOfTheCase)
     EXPECT_FALSE(menu->windowFlags() & Qt::FramelessWindowHint);
 }
 
+// Switching a shown full-screen menu to the partial screen hides and shows it again (its
+// frame comes back): it must show restored. A window that maps maximised depends on the
+// window manager taking the later request to restore it, which one busy mapping it can miss.
+TEST_F(MenuFixture, switchToThePartialScreenShowsTheMenuRestored)
+{
+    struct ShowStates : QObject {
+        std::vector<Qt::WindowStates> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType())
+                seen.push_back(static_cast<QWidget*>(watched)->windowState());
+            return false;
+        }
+    } shows;
+    state.screenMode = ScreenMode::Full;
+    ShowMenu();
+    ASSERT_TRUE(menu->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    menu->installEventFilter(&shows);
+    state.screenMode = ScreenMode::Partial;
+    menu->LayOutMainMenu();
+    QApplication::processEvents();
+    ASSERT_EQ(shows.seen.size(), 1u) << "the frame's return shows the window once";
+    EXPECT_FALSE(shows.seen[0] & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    EXPECT_FALSE(menu->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    EXPECT_TRUE(menu->isVisible());
+}
+
 TEST_F(MenuFixture, shrunkScreenWarnsOnEveryStartAndOnShowOnlyInEnglish)
 {
     menu->SetScreenHeight([] { return 480; }); // below the 600 class

@@ -260,6 +260,13 @@ void MainMenu::LayOutMainMenu()
     const bool wasVisible = isVisible();
     if (windowFlags() != (full ? FullFlags : PartialFlags)) {
         setWindowFlags(full ? FullFlags : PartialFlags); // hides the window
+        // Left maximised, the window would map maximised again and wait for the window
+        // manager to take the request to restore it, which one still mapping the window can
+        // miss: it maps restored, at its partial-screen place.
+        if (!full && m_maximisedByLayout) {
+            setWindowState(windowState() & ~widgets::CoveringStates);
+            m_maximisedByLayout = false;
+        }
         if (wasVisible)
             show();
     }
