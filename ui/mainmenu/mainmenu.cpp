@@ -262,10 +262,12 @@ void MainMenu::LayOutMainMenu()
         setWindowFlags(full ? FullFlags : PartialFlags); // hides the window
         // Left maximised, the window would map maximised again and wait for the window
         // manager to take the request to restore it, which one still mapping the window can
-        // miss: it maps restored, at its partial-screen place.
-        if (!full && m_maximisedByLayout) {
-            setWindowState(windowState() & ~widgets::CoveringStates);
+        // miss: it maps restored, at its partial-screen place and size.
+        if (!full) {
+            if (m_maximisedByLayout)
+                setWindowState(windowState() & ~widgets::CoveringStates);
             m_maximisedByLayout = false;
+            m_frameFit.Place(QRect(frame.left, frame.top, frame.width, frame.height));
         }
         if (wasVisible)
             show();
