@@ -4,6 +4,7 @@
 #include "play/audio/tonegenerator.h"
 #include "play/music/fluidmusic.h"
 #include "tests/audio/midibytes.h"
+#include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 using namespace sumstack;
+using sumstack::audio::testing::Piece;
 using sumstack::audio::testing::Rms;
 using namespace sumstack::music;
 using Bytes = sumstack::music::testing::MidiBytes;
@@ -26,7 +28,6 @@ namespace {
 
 constexpr size_t Rate = FluidMusic::SampleRate;
 constexpr size_t Buffer = 256;
-const std::string Piece = SUMSTACK_RUN_DIR "/Sumstack.mid";
 
 // Renders seconds of the music as the audio callback would, in buffers of 256.
 std::vector<float> Render(FluidMusic& music, double seconds, bool* sounded = nullptr)

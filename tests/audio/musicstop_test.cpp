@@ -4,6 +4,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/diskrecording.h"
+#include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,13 @@ using sumstack::audio::testing::FirstSound;
 using namespace sumstack::music;
 using namespace std::chrono_literals;
 
+using sumstack::audio::testing::FirstNoteSeconds;
+using sumstack::audio::testing::Piece;
+
 namespace {
 
-constexpr double Rate = 48000;
-const std::string Piece = SUMSTACK_RUN_DIR "/Sumstack.mid";
-// The piece opens with one beat of silence at 110 beats a minute; its notes sound at the
-// moment the music is stopped here.
-constexpr double FirstNoteSeconds = 60.0 / 110.0;
+constexpr double Rate = sumstack::audio::testing::StreamRate;
+// Past the piece's first note: its notes sound at the moment the music is stopped here.
 constexpr auto StopAfter = 1500ms;
 
 struct StopCase {

@@ -5,6 +5,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/midibytes.h"
+#include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,12 @@ using sumstack::audio::testing::Rms;
 using namespace sumstack::music;
 using namespace std::chrono_literals;
 
+using sumstack::audio::testing::FirstNoteSeconds;
+using sumstack::audio::testing::Piece;
+
 namespace {
 
-constexpr double Rate = 48000;
-const std::string Piece = SUMSTACK_RUN_DIR "/Sumstack.mid";
-// The piece opens with one beat of silence at 110 beats a minute.
-constexpr double FirstNoteSeconds = 60.0 / 110.0;
+constexpr double Rate = sumstack::audio::testing::StreamRate;
 
 class ScopedEnv {
 public:
