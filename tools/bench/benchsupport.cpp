@@ -39,4 +39,13 @@ void PrintFigure(const std::string& name, double value, const std::string& unit)
     std::printf("%-44s %10.3f %s\n", name.c_str(), value, unit.c_str());
 }
 
+int ExitCodeOf(const std::function<int()>& measure)
+{
+    try {
+        return measure();
+    } catch (const Failed& failed) {
+        return failed.exitCode;
+    }
+}
+
 } // namespace sumstack::bench

@@ -46,10 +46,6 @@ struct Round {
     double pssMib = -1;
 };
 
-struct Stopped {
-    int exitCode;
-};
-
 // One game from a fresh start; nothing when the game was over before the measurement was.
 std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool music,
     double seconds)
@@ -57,13 +53,13 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
     XServer x(true, false);
     if (!x.Running()) {
         std::fprintf(stderr, "no X server: %s\n", qPrintable(x.Error()));
-        throw Stopped { 2 };
+        throw Failed { 2 };
     }
     QTemporaryDir folder;
     for (const char* file : { "sumstack.dat", "Sumstack.mid" })
         if (!QFile::copy(runDir + "/" + file, folder.filePath(file))) {
             std::fprintf(stderr, "no %s in SUMSTACK_RUN_DIR\n", file);
-            throw Stopped { 2 };
+            throw Failed { 2 };
         }
     QFile::setPermissions(folder.filePath("sumstack.dat"),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -80,7 +76,7 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
         program.waitForFinished(5000);
         std::fprintf(stderr, "%s (exit code %d)\n%s\n", qPrintable(where), program.exitCode(),
             program.readAllStandardError().constData());
-        throw Stopped { 1 };
+        throw Failed { 1 };
     };
     const QString dialog = x.WaitForWindow("    Sumstack v. 3.12", 20000);
     if (dialog.isEmpty() || !WaitForActive(x, dialog))
@@ -140,11 +136,7 @@ int Measure(int argc, char* argv[]);
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    try {
-        return Measure(argc, argv);
-    } catch (const Stopped& stopped) {
-        return stopped.exitCode;
-    }
+    return ExitCodeOf([&] { return Measure(argc, argv); });
 }
 
 int Measure(int argc, char* argv[])

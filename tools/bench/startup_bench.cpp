@@ -112,11 +112,6 @@ void RestThroughWindows(XServer& x, qint64 pid, double seconds, Rest& rest)
     }
 }
 
-// Ends the benchmark with its exit code once the X servers are stopped.
-struct Failed {
-    int exitCode;
-};
-
 // The program stopped under the benchmark: its figures would be of nothing.
 [[noreturn]] void Stopped(QProcess& program, const char* where)
 {
@@ -221,11 +216,7 @@ int Measure(int argc, char* argv[]);
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    try {
-        return Measure(argc, argv);
-    } catch (const Failed& failed) {
-        return failed.exitCode;
-    }
+    return ExitCodeOf([&] { return Measure(argc, argv); });
 }
 
 int Measure(int argc, char* argv[])
