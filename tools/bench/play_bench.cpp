@@ -9,8 +9,11 @@
 //
 //   sumstack_play_bench [rounds] [seconds]
 //       (default 5 and 6; SUMSTACK_BINARY and SUMSTACK_RUN_DIR name the program and its
-//        run folder; the tones go to SDL's dummy driver and the music, on its own stream,
-//        through FluidSynth's file driver into /dev/null, which paces itself like a device)
+//        run folder. Unless SDL_AUDIODRIVER and SUMSTACK_MUSIC_DRIVER choose otherwise, the
+//        tones go to SDL's dummy driver and the music, on its own stream, through
+//        FluidSynth's file driver into /dev/null, which paces itself like a device; with
+//        a sound server running, SDL_AUDIODRIVER=pulseaudio and SUMSTACK_MUSIC_DRIVER=""
+//        measure the desktop's own route)
 
 #include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
@@ -64,9 +67,16 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
     QFile::setPermissions(folder.filePath("sumstack.dat"),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QProcessEnvironment env = x.Environment();
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("SUMSTACK_MUSIC_DRIVER", "file");
-    env.insert("SUMSTACK_MUSIC_FILE", "/dev/null");
+    // The caller's choice of drivers, when given, is measured as it is (a sound server's,
+    // say); otherwise devices that pace themselves and keep nothing.
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER"))
+        env.insert("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsSet("SUMSTACK_MUSIC_DRIVER")) {
+        env.insert("SUMSTACK_MUSIC_DRIVER", qEnvironmentVariable("SUMSTACK_MUSIC_DRIVER"));
+    } else {
+        env.insert("SUMSTACK_MUSIC_DRIVER", "file");
+        env.insert("SUMSTACK_MUSIC_FILE", "/dev/null");
+    }
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder.path());
