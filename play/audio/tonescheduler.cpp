@@ -29,6 +29,13 @@ bool ToneScheduler::Idle(int64_t now) const
     return m_queue.Empty() && !m_generator.Sounding() && now - m_lastStamp >= IdleHold;
 }
 
+bool ToneScheduler::Stalled(int64_t now) const
+{
+    const int rate = m_generator.SampleRate();
+    const int64_t due = m_anchorSample + SamplesIn(now - m_anchorTime, rate);
+    return due - m_position > SamplesIn(StallHold, rate);
+}
+
 int64_t ToneScheduler::SampleOf(int64_t stamp) const
 {
     return m_anchorSample + m_latency + SamplesIn(stamp - m_anchorTime, m_generator.SampleRate());
@@ -36,7 +43,7 @@ int64_t ToneScheduler::SampleOf(int64_t stamp) const
 
 void ToneScheduler::Render(std::span<float> out, int64_t now)
 {
-    if (!m_anchored || Idle(now)) {
+    if (!m_anchored || Idle(now) || Stalled(now)) {
         m_anchorTime = now;
         m_anchorSample = m_position;
         m_anchored = true;

@@ -25,6 +25,14 @@ int64_t SamplesIn(int64_t ns, int rate);
 // next sample, and the anchor moves by the same amount so the changes after it keep their
 // spacing; the next idle moment takes that extra delay back.
 //
+// A device that stands still for a while (a sound server that starts the stream only after
+// its first buffer, a machine that stalls) leaves the samples behind the steady clock: every
+// change would sound that much later, and while the game makes changes more often than that,
+// the queue never runs empty and no idle moment comes to take it back. Once the next sample
+// is more than StallHold behind the anchor's clock, the anchor moves to (the Render's time,
+// its first sample) as after an idle moment; the changes made during the standstill sound at
+// once, the later ones the latency after they are made.
+//
 // latency must cover the time from one Render to the next plus the callbacks' jitter: a
 // change made just after a Render is taken by the next one, which starts one buffer later.
 //
@@ -34,6 +42,7 @@ int64_t SamplesIn(int64_t ns, int rate);
 class ToneScheduler {
 public:
     static constexpr int64_t IdleHold = 100'000'000; // ns
+    static constexpr int64_t StallHold = 100'000'000; // ns
 
     ToneScheduler(
         ToneQueue& queue, int sampleRate, int64_t latency, float amplitude = DefaultAmplitude);
@@ -59,6 +68,7 @@ public:
 
 private:
     bool Idle(int64_t now) const;
+    bool Stalled(int64_t now) const;
     int64_t SampleOf(int64_t stamp) const;
 
     ToneQueue& m_queue;

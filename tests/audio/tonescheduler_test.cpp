@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Device {
     int64_t jitter = 0; // every third callback comes this many ns late
     int64_t latency = -1; // -1: one and a half buffers, as the speaker uses
     bool keepsEveryStep = true; // the device leaves the scheduler enough headroom
+    int64_t stall = 0; // after its first callback the device stands still this many ns
 
     int64_t Latency() const { return latency < 0 ? int64_t(buffer + buffer / 2) : latency; }
 };
@@ -48,7 +50,8 @@ std::vector<float> Play(const std::vector<Change>& changes, const Device& device
     size_t next = 0;
     for (int64_t k = 0; out.size() < total; ++k) {
         const double period = double(device.buffer) * 1e9 / Rate * device.pace;
-        const int64_t now = start + std::llround(k * period) + (k % 3 == 1 ? device.jitter : 0);
+        const int64_t now = start + (k > 0 ? device.stall : 0) + std::llround(k * period)
+            + (k % 3 == 1 ? device.jitter : 0);
         for (; next < changes.size() && start + changes[next].at <= now; ++next)
             EXPECT_TRUE(queue.TryPush({ start + changes[next].at, changes[next].divisor }));
         scheduler.Render(buffer, now);
@@ -186,6 +189,47 @@ TEST_P(DriftingDevice, latencyIsTakenBackBetweenEffects)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, DriftingDevice, ::testing::Values(0.93, 1.07));
+
+// Fails when a device that stands still after its first buffer (as a sound server may while
+// it starts the stream) leaves every later tone late by the standstill: blips of 10 ms every
+// 400 ms, the device still for the first second. Each blip made after the device goes again
+// must be heard within the latency and one buffer of being made, and last 10 ms.
+TEST(StallingDevice, tonesMadeAfterTheStandstillSoundOnTime)
+{
+    const Device device { .name = "stalling", .buffer = 256, .stall = 1000 * MsNs };
+    std::vector<Change> changes;
+    for (int k = 0; k < 8; ++k) {
+        changes.push_back({ (50 + 400 * k) * MsNs, DivisorFor(200) });
+        changes.push_back({ (60 + 400 * k) * MsNs, 0 });
+    }
+    const std::vector<float> out = Play(changes, device, 3500 * Ms);
+    const std::optional<size_t> first = FirstSound(out);
+    ASSERT_TRUE(first);
+
+    // Where each stretch of sound begins, and when the device plays that sample: at the time
+    // of the callback that renders it.
+    const auto heardMs = [&](size_t sample) {
+        const size_t callback = sample / device.buffer;
+        return callback == 0 ? 0.0 : 1000.0 + double(callback * device.buffer) / Ms;
+    };
+    std::vector<size_t> runs = RunLengths(out);
+    std::vector<std::pair<double, size_t>> sounds; // (heard, length)
+    size_t at = *first;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i % 2 == 0)
+            sounds.push_back({ heardMs(at), runs[i] });
+        at += runs[i];
+    }
+    const double allowedMs = double(device.Latency() + device.buffer) / Ms;
+    for (int k = 3; k < 8; ++k) { // made at 1250 ms and later
+        const double made = 50.0 + 400.0 * k;
+        const auto heard = std::find_if(sounds.begin(), sounds.end(),
+            [&](const auto& sound) { return sound.first >= made; });
+        ASSERT_NE(heard, sounds.end()) << "the blip made at " << made << " ms never sounded";
+        EXPECT_LE(heard->first - made, allowedMs) << "the blip made at " << made << " ms";
+        EXPECT_EQ(heard->second, 10 * Ms) << "the blip made at " << made << " ms";
+    }
+}
 
 // Fails when SamplesIn rounds the wrong way for times before the anchor.
 TEST(SamplesIn, roundsDownOnBothSidesOfZero)
