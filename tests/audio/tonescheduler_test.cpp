@@ -210,7 +210,8 @@ TEST(StallingDevice, tonesMadeAfterTheStandstillSoundOnTime)
     // of the callback that renders it.
     const auto heardMs = [&](size_t sample) {
         const size_t callback = sample / device.buffer;
-        return callback == 0 ? 0.0 : 1000.0 + double(callback * device.buffer) / Ms;
+        return callback == 0 ? 0.0
+                             : double(device.stall / MsNs) + double(callback * device.buffer) / Ms;
     };
     std::vector<size_t> runs = RunLengths(out);
     std::vector<std::pair<double, size_t>> sounds; // (heard, length)
