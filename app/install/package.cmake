@@ -21,9 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.12), libfluidsynth3 (>= 2.0.5), libcanberra0 (>= 0.2), timgm6mb-soundfont, qt6-qpa-plugins, qt6-wayland")
-# The music's first way to the sound server (ALSA's plugin for it); without it the music
-# takes FluidSynth's own PulseAudio driver or ALSA's default device.
+    "libsdl2-2.0-0 (>= 2.0.12), libfluidsynth3 (>= 2.0.5), libcanberra0 (>= 0.2), libasound2 (>= 1.0.16), timgm6mb-soundfont, qt6-qpa-plugins, qt6-wayland")
+# The music's first way to the sound server (ALSA's plugin for it, which the music's writer
+# fills); without it the music takes FluidSynth's own PulseAudio driver or ALSA's default
+# device.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic game with falling numbers")

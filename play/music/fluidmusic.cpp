@@ -75,6 +75,7 @@ FluidMusic::~FluidMusic()
 {
     Stop();
     JoinCloser();
+    m_writer.reset(); // its thread renders with the synthesizer
     if (m_output)
         m_output->SetSource(nullptr);
     Release();
@@ -182,7 +183,9 @@ void FluidMusic::Play()
             fluid_player_seek(m_player, 0);
         fluid_player_play(m_player);
         m_playing = true;
-        if (m_driver) {
+        if (m_writer)
+            m_writer->Resume();
+        if (m_driver || m_writer) {
             m_stream = m_driverName;
             return;
         }
@@ -209,6 +212,11 @@ bool FluidMusic::OpenDriver()
     fluid_settings_setint(m_settings, "audio.period-size", m_route.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_route.periods);
     for (const std::string& name : m_route.drivers) {
+        if (name.rfind(WriterPrefix, 0) == 0) {
+            if (OpenWriter(name))
+                return true;
+            continue;
+        }
         // "alsa:device" is ALSA's driver on that device ("alsa" alone: the default one).
         const bool alsa = name.rfind("alsa", 0) == 0;
         const size_t colon = name.find(':');
@@ -235,6 +243,30 @@ bool FluidMusic::OpenDriver()
         }
     }
     return false;
+}
+
+bool FluidMusic::OpenWriter(const std::string& name)
+{
+    std::unique_ptr<PcmOutput> output
+        = m_route.openPcm(name.substr(std::strlen(WriterPrefix)), SampleRate);
+    if (!output)
+        return false;
+    // Its thread starts at once and takes the mutex for every piece it renders.
+    auto writer = std::make_unique<PcmWriter>(
+        std::move(output), SampleRate, [this](std::span<float> mono) { RenderStream(mono); });
+    std::lock_guard lock(m_mutex);
+    m_writer = std::move(writer);
+    m_driverName = m_stream = name;
+    return true;
+}
+
+void FluidMusic::RenderStream(std::span<float> mono)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_playing)
+        Render(mono.data(), mono.size(), false);
+    else
+        std::fill(mono.begin(), mono.end(), 0.0f);
 }
 
 int FluidMusic::FillStream(void* self, int length, int nfx, float* fx[], int nout, float* out[])
@@ -265,9 +297,15 @@ void FluidMusic::Stop()
     fluid_player_stop(m_player);
     fluid_synth_all_sounds_off(m_synth, -1);
     m_stream.clear();
-    if (!m_driver) {
+    if (!m_driver && !m_writer) {
         Flush();
         return;
+    }
+    if (m_writer) {
+        m_writer->Pause(); // what its device holds is dropped at once
+        // The writer renders nothing until the next Play, which would begin with the notes
+        // dying away since Stop.
+        Flush();
     }
     // The stream goes on with silence and closes a moment later on a thread of its own, so
     // Stop returns at once and a Play straight after it (the piece's restart) keeps it.
@@ -284,11 +322,14 @@ void FluidMusic::CloseWhenStill()
         return;
     m_closeWanted = false;
     fluid_audio_driver_t* driver = std::exchange(m_driver, nullptr);
+    std::unique_ptr<PcmWriter> writer = std::move(m_writer);
     m_closing = true;
     lock.unlock();
-    // Waits for the driver's thread to finish its period, then closes the device, which drops
+    // Waits for the stream's thread to finish its period, then closes the device, which drops
     // what it still holds.
-    delete_fluid_audio_driver(driver);
+    if (driver)
+        delete_fluid_audio_driver(driver);
+    writer.reset();
     lock.lock();
     Flush();
     m_closing = false;
@@ -303,7 +344,7 @@ void FluidMusic::JoinCloser()
 bool FluidMusic::StreamOpen() const
 {
     std::lock_guard lock(m_mutex);
-    return m_driver != nullptr || m_closing;
+    return m_driver != nullptr || m_writer != nullptr || m_closing;
 }
 
 // Renders and drops what the synthesizer still holds (a reverb's tail), so the next Play
@@ -357,8 +398,8 @@ void FluidMusic::Render(float* out, size_t count, bool add)
 bool FluidMusic::MixInto(std::span<float> out)
 {
     std::lock_guard lock(m_mutex);
-    // While a driver of its own carries the music, the speaker's stream gets none of it.
-    if (!m_playing || m_driver)
+    // While a stream of its own carries the music, the speaker's stream gets none of it.
+    if (!m_playing || m_driver || m_writer)
         return false;
     Render(out.data(), out.size(), true);
     return true;

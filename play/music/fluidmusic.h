@@ -3,6 +3,7 @@
 #include "engine/core/music.h"
 #include "play/audio/streamsource.h"
 #include "play/music/musicroute.h"
+#include "play/music/pcmwriter.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -35,10 +36,12 @@ inline constexpr const char* MusicFileName = "Sumstack.mid";
 inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // The background music: FluidSynth's synthesizer and MIDI file player. While it plays it
-// sounds on a stream of its own, through the first of the route's FluidSynth audio drivers
-// that opens (large periods: few wake-ups). The driver is made at Play and deleted just
-// after Stop (a Play straight after Stop keeps it), so no thread of the music runs while it
-// is silent; deleting it drops what the device still holds. When no driver opens, the music is
+// sounds on a stream of its own, through the first of the route's ways out that opens: the
+// program's own writer on an ALSA device (a second's buffer, two wake-ups a second), or one
+// of FluidSynth's audio drivers (large periods: few wake-ups). The stream is made at Play and
+// closed just after Stop (a Play straight after Stop keeps it), so no thread of the music
+// runs while it is silent. Stop drops what the writer's device still holds at once; a driver
+// of FluidSynth drops it when it is deleted. When no driver opens, the music is
 // rendered inside the speaker's audio callback and mixed with the tones instead. The music stays
 // below the tones: a soft limit at MusicCeiling, so a tone at full level over the loudest music
 // stays below full scale wherever the two streams are summed (the speaker, a sound server, ALSA's
@@ -102,6 +105,9 @@ private:
     bool AtEnd() const;
     void Render(float* out, size_t count, bool add);
     bool OpenDriver();
+    bool OpenWriter(const std::string& name);
+    // What the writer's device gets: the music, or silence while it does not play.
+    void RenderStream(std::span<float> mono);
     void CloseWhenStill();
     void JoinCloser();
     void Flush();
@@ -122,6 +128,7 @@ private:
     fluid_synth_t* m_synth = nullptr;
     fluid_player_t* m_player = nullptr;
     fluid_audio_driver_t* m_driver = nullptr; // made at Play, deleted by the closer
+    std::unique_ptr<PcmWriter> m_writer; // the same, where the writer carries the music
     std::string m_driverName;
     std::string m_stream;
     bool m_closeWanted = false;

@@ -10,7 +10,7 @@ MusicRoute RouteFromEnvironment()
     const char* chosen = std::getenv(RouteVariable);
     const std::string name = chosen ? chosen : "";
     if (name.empty())
-        route.drivers = { "alsa:pulse", "pulseaudio", "alsa" };
+        route.drivers = { "pcm:pulse", "pulseaudio", "pcm:default" };
     else if (name != SpeakerStream)
         route.drivers = { name };
     if (name == "file") {

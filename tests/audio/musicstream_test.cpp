@@ -87,8 +87,9 @@ TEST_P(Routes, theVariableChoosesTheDrivers)
 
 INSTANTIATE_TEST_SUITE_P(Environment, Routes,
     ::testing::Values(
-        RouteCase { "unset", nullptr, nullptr, { "alsa:pulse", "pulseaudio", "alsa" }, "" },
-        RouteCase { "empty", "", nullptr, { "alsa:pulse", "pulseaudio", "alsa" }, "" },
+        RouteCase { "unset", nullptr, nullptr, { "pcm:pulse", "pulseaudio", "pcm:default" }, "" },
+        RouteCase { "empty", "", nullptr, { "pcm:pulse", "pulseaudio", "pcm:default" }, "" },
+        RouteCase { "writerDevice", "pcm:hw:1,0", nullptr, { "pcm:hw:1,0" }, "" },
         RouteCase { "alsaDevice", "alsa:hw:1,0", nullptr, { "alsa:hw:1,0" }, "" },
         RouteCase { "speaker", "speaker", "/tmp/x.raw", {}, "" },
         RouteCase { "alsa", "alsa", nullptr, { "alsa" }, "" },

@@ -123,7 +123,7 @@ TEST_F(DebianPackage, controlFieldsNameTheGameAndEverythingItLoads)
     // The libraries it links (from the libraries themselves) and what it opens by name:
     // the sound libraries at their first call, the SoundFont and the platform plugins.
     for (const char* wanted : { "libc6", "libstdc++6", "libqt6core6", "libqt6gui6",
-             "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libcanberra0",
+             "libqt6widgets6", "libsdl2-2.0-0", "libfluidsynth3", "libcanberra0", "libasound2",
              "timgm6mb-soundfont", "qt6-qpa-plugins", "qt6-wayland" }) {
         const bool found = std::any_of(depends.begin(), depends.end(),
             [&](const QString& d) { return d.section(' ', 0, 0) == wanted; });

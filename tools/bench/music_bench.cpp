@@ -6,8 +6,10 @@
 //
 //   build/tools/bench/sumstack_music_bench [seconds] [Sumstack.mid] [driver]
 //
-// driver: the FluidSynth driver of the music's own stream ("file", into /dev/null, when
-// none is given; "pulseaudio" or "alsa" on a machine with a sound server or a card).
+// driver: the way out of the music's own stream ("file", FluidSynth's file driver into
+// /dev/null, when none is given; "pulseaudio" or "alsa" on a machine with a sound server or
+// a card; "pcm:pulse" or "pcm:default" for the program's own writer on that ALSA device,
+// which keeps its own buffer whatever the period size).
 
 #include "play/audio/sdlspeaker.h"
 #include "play/audio/steadyclock.h"
