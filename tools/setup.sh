@@ -53,7 +53,7 @@ playPackages=(
     # ALSA, which the music's own writer fills (SDL's and FluidSynth's packages bring it).
     libasound2-dev
     # The sound server through ALSA's plugin for it, the music's first way out: the writer
-    # fills a second of it twice a second, where FluidSynth's own PulseAudio driver wakes
+    # fills a second of it once a second, where FluidSynth's own PulseAudio driver wakes
     # many times a second.
     libasound2-plugins
     # The font configuration library, given the program's own empty configuration.

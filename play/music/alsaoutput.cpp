@@ -10,8 +10,8 @@ namespace sumstack::music {
 
 namespace {
 
-    // Two periods of half a second: the sound server asks for the music twice a second.
-    constexpr double PeriodSeconds = 0.5;
+    // Two periods of a second: the sound server asks for the music about once a second.
+    constexpr double PeriodSeconds = 1.0;
     constexpr int Periods = 2;
 
     class AlsaOutput final : public PcmOutput {

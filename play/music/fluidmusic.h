@@ -37,7 +37,7 @@ inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.
 
 // The background music: FluidSynth's synthesizer and MIDI file player. While it plays it
 // sounds on a stream of its own, through the first of the route's ways out that opens: the
-// program's own writer on an ALSA device (a second's buffer, two wake-ups a second), or one
+// program's own writer on an ALSA device (two seconds' buffer, a wake-up a second), or one
 // of FluidSynth's audio drivers (large periods: few wake-ups). The stream is made at Play and
 // closed just after Stop (a Play straight after Stop keeps it), so no thread of the music
 // runs while it is silent. Stop drops what the writer's device still holds at once; a driver

@@ -31,7 +31,7 @@ inline constexpr const char* SpeakerStream = "speaker";
 
 // The variable that chooses the route, read as SDL reads SDL_AUDIODRIVER:
 //   unset or empty   the sound server through ALSA's plugin for it, written by the program
-//                    ("pcm:pulse": a second's buffer filled twice a second, where FluidSynth's
+//                    ("pcm:pulse": two seconds' buffer filled once a second, where FluidSynth's
 //                    own drivers wake at every period and its "pulseaudio" driver several
 //                    times a period), then "pulseaudio", then ALSA's default device
 //                    ("pcm:default"), then the speaker's stream;

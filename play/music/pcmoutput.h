@@ -35,7 +35,7 @@ using PcmOpener = std::function<std::unique_ptr<PcmOutput>(const std::string& de
 
 // ALSA's PCM device of that name ("pulse", "default", "hw:1,0"), opened without waiting for
 // a device that is busy, at the rate (ALSA converts where the card differs), with a buffer of
-// about a second in two periods; nullptr when it cannot be opened so.
+// about two seconds in two periods; nullptr when it cannot be opened so.
 std::unique_ptr<PcmOutput> OpenAlsaOutput(const std::string& device, int rate);
 
 } // namespace sumstack::music
