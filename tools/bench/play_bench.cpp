@@ -10,10 +10,11 @@
 //   sumstack_play_bench [rounds] [seconds]
 //       (default 5 and 6; SUMSTACK_BINARY and SUMSTACK_RUN_DIR name the program and its
 //        run folder. Unless SDL_AUDIODRIVER and SUMSTACK_MUSIC_DRIVER choose otherwise, the
-//        tones go to SDL's dummy driver and the music, on its own stream, through
-//        FluidSynth's file driver into /dev/null, which paces itself like a device; with
-//        a sound server running, SDL_AUDIODRIVER=pulseaudio and SUMSTACK_MUSIC_DRIVER=""
-//        measure the desktop's own route)
+//        tones go to SDL's dummy driver and the music, on its own stream, through the
+//        program's writer into ALSA's null device, which the writer feeds in real time as
+//        it would a sound server; with a sound server running,
+//        SDL_AUDIODRIVER=pulseaudio and SUMSTACK_MUSIC_DRIVER="" measure the desktop's
+//        own route)
 
 #include "tests/support/menupath.h"
 #include "tests/support/xserver.h"
@@ -74,8 +75,7 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
     if (qEnvironmentVariableIsSet("SUMSTACK_MUSIC_DRIVER")) {
         env.insert("SUMSTACK_MUSIC_DRIVER", qEnvironmentVariable("SUMSTACK_MUSIC_DRIVER"));
     } else {
-        env.insert("SUMSTACK_MUSIC_DRIVER", "file");
-        env.insert("SUMSTACK_MUSIC_FILE", "/dev/null");
+        env.insert("SUMSTACK_MUSIC_DRIVER", "pcm:null");
     }
     QProcess program;
     program.setProcessEnvironment(env);

@@ -87,10 +87,10 @@ int main(int argc, char* argv[])
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     sumstack::app::SendWindowPicturesOverTheConnection(); // as the program does
-    // The music on a stream of its own that paces itself and plays nothing, unless the
-    // variable says otherwise ("speaker": mixed into the speaker's stream).
-    setenv(music::RouteVariable, "file", 0);
-    setenv(music::RouteFileVariable, "/dev/null", 0);
+    // The music on a stream of its own that plays nothing: the program's writer on ALSA's
+    // null device, fed in real time, unless the variable says otherwise ("speaker": mixed
+    // into the speaker's stream).
+    setenv(music::RouteVariable, "pcm:null", 0);
     QApplication app(argc, argv);
     // As the program does: on a bare display with no session bus, the first tone starts none.
     sumstack::app::LeaveAbsentSessionBusAlone();
