@@ -307,8 +307,9 @@ void FluidMusic::Stop()
         // dying away since Stop.
         Flush();
     }
-    // The stream goes on with silence and closes a moment later on a thread of its own, so
-    // Stop returns at once and a Play straight after it (the piece's restart) keeps it.
+    // The stream goes on with silence (a driver of FluidSynth's) or waits (the writer), and
+    // closes a moment later on a thread of its own, so Stop returns at once and a Play
+    // straight after it (the piece's restart) keeps it.
     m_closeWanted = true;
     if (!m_closer.joinable())
         m_closer = std::thread(&FluidMusic::CloseWhenStill, this);
