@@ -4,6 +4,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/diskrecording.h"
+#include "tests/audio/musicwait.h"
 #include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
@@ -24,6 +25,7 @@ using namespace sumstack;
 using sumstack::audio::testing::EndOfSound;
 using sumstack::audio::testing::FirstSound;
 using namespace sumstack::music;
+using sumstack::music::testing::WaitForClose;
 using namespace std::chrono_literals;
 
 using sumstack::audio::testing::FirstNoteSeconds;
@@ -73,13 +75,6 @@ void WaitBetweenPeriods(const FluidMusic& music)
         still = now == last ? still + 1 : 0;
         last = now;
     }
-}
-
-bool WaitForClose(const FluidMusic& music)
-{
-    for (int i = 0; i < 200 && music.StreamOpen(); ++i)
-        std::this_thread::sleep_for(10ms);
-    return !music.StreamOpen();
 }
 
 } // namespace

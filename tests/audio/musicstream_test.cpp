@@ -5,6 +5,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/midibytes.h"
+#include "tests/audio/musicwait.h"
 #include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
@@ -23,6 +24,9 @@
 using namespace sumstack;
 using sumstack::audio::testing::Rms;
 using namespace sumstack::music;
+using sumstack::music::testing::Threads;
+using sumstack::music::testing::WaitForClose;
+using sumstack::music::testing::WaitForThreads;
 using namespace std::chrono_literals;
 
 using sumstack::audio::testing::FirstNoteSeconds;
@@ -101,16 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Environment, Routes,
 
 namespace {
 
-// Threads of this process now.
-int Threads()
-{
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry :
-        std::filesystem::directory_iterator("/proc/self/task"))
-        ++n;
-    return n;
-}
-
 // What the file driver wrote at its last Play: stereo frames, folded to the louder channel.
 std::vector<float> Recording(const std::filesystem::path& path)
 {
@@ -131,23 +125,6 @@ size_t FirstSound(const std::vector<float>& frames)
     while (first < frames.size() && std::fabs(frames[first]) <= 0.0001f)
         ++first;
     return first;
-}
-
-// Waits until the stream closes after Stop; false when it stays open.
-bool WaitForClose(const FluidMusic& music)
-{
-    for (int i = 0; i < 200 && music.StreamOpen(); ++i)
-        std::this_thread::sleep_for(10ms);
-    return !music.StreamOpen();
-}
-
-// Waits until the process has this many threads again (one that ended leaves a moment
-// later); returns how many it has.
-int WaitForThreads(int n)
-{
-    for (int i = 0; i < 200 && Threads() != n; ++i)
-        std::this_thread::sleep_for(10ms);
-    return Threads();
 }
 
 // The music on the file driver, in a file that goes away with the test.

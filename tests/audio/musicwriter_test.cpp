@@ -4,6 +4,7 @@
 #include "play/music/fluidmusic.h"
 #include "play/music/musicroute.h"
 #include "tests/audio/fakepcm.h"
+#include "tests/audio/musicwait.h"
 #include "tests/audio/piece.h"
 #include "tests/audio/waveanalysis.h"
 
@@ -23,27 +24,14 @@ using sumstack::audio::testing::Piece;
 using sumstack::audio::testing::Rms;
 using sumstack::music::testing::FakePcm;
 using sumstack::music::testing::PcmLog;
+using sumstack::music::testing::Threads;
+using sumstack::music::testing::WaitForClose;
+using sumstack::music::testing::WaitForThreads;
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr double Rate = FakePcm::Rate;
-
-int Threads()
-{
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry :
-        std::filesystem::directory_iterator("/proc/self/task"))
-        ++n;
-    return n;
-}
-
-bool WaitForClose(const FluidMusic& music)
-{
-    for (int i = 0; i < 200 && music.StreamOpen(); ++i)
-        std::this_thread::sleep_for(10ms);
-    return !music.StreamOpen();
-}
 
 // The left channel of what the device was given from frame from to frame to, as floats.
 std::vector<float> Heard(const PcmLog& log, size_t from, size_t to)
@@ -87,6 +75,7 @@ TEST(MusicWriter, playsThePieceAndStopSilencesItAtOnce)
     std::this_thread::sleep_for(1500ms);
     music.Stop();
     ASSERT_TRUE(WaitForClose(music)) << "the device stays open after Stop";
+    EXPECT_EQ(WaitForThreads(threadsBefore), threadsBefore) << "the writer's thread stays";
 
     {
         std::lock_guard lock(log->mutex);
