@@ -224,8 +224,8 @@ TEST(StallingDevice, tonesMadeAfterTheStandstillSoundOnTime)
     const double allowedMs = double(device.Latency() + device.buffer) / Ms;
     for (int k = 3; k < 8; ++k) { // made at 1250 ms and later
         const double made = 50.0 + 400.0 * k;
-        const auto heard = std::find_if(sounds.begin(), sounds.end(),
-            [&](const auto& sound) { return sound.first >= made; });
+        const auto heard = std::find_if(
+            sounds.begin(), sounds.end(), [&](const auto& sound) { return sound.first >= made; });
         ASSERT_NE(heard, sounds.end()) << "the blip made at " << made << " ms never sounded";
         EXPECT_LE(heard->first - made, allowedMs) << "the blip made at " << made << " ms";
         EXPECT_EQ(heard->second, 10 * Ms) << "the blip made at " << made << " ms";

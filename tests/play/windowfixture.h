@@ -3,10 +3,10 @@
 #include "engine/core/console.h"
 #include "engine/core/music.h"
 #include "play/playwindow.h"
+#include "tests/support/virtualconsole.h"
 #include "widgets/canvasview.h"
 #include "widgets/fonts.h"
 #include "widgets/panel.h"
-#include "tests/support/virtualconsole.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Whole-row plates, the wipe, the game-over curtain, and the image canvas itself.
-#include "widgets/fonts.h"
 #include "tests/render/renderfixture.h"
+#include "widgets/fonts.h"
 
 #include <QFontInfo>
 

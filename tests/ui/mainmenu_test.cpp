@@ -240,8 +240,9 @@ TEST_F(MenuFixture, layOutPlacesThePanelsOfTheCase)
 }
 
 // Switching a shown full-screen menu to the partial screen hides and shows it again (its
-// frame comes back): it must show restored and at its partial-screen frame. A window that maps maximised depends on the
-// window manager taking the later request to restore it, which one busy mapping it can miss.
+// frame comes back): it must show restored and at its partial-screen frame. A window that maps
+// maximised depends on the window manager taking the later request to restore it, which one busy
+// mapping it can miss.
 TEST_F(MenuFixture, switchToThePartialScreenShowsTheMenuRestoredInItsFrame)
 {
     struct ShowStates : QObject {
@@ -266,8 +267,9 @@ TEST_F(MenuFixture, switchToThePartialScreenShowsTheMenuRestoredInItsFrame)
     ASSERT_EQ(shows.seen.size(), 1u) << "the frame's return shows the window once";
     EXPECT_FALSE(shows.seen[0] & (Qt::WindowMaximized | Qt::WindowFullScreen));
     // Already inside the partial frame of the 800x600 class, not at the full screen's size.
-    EXPECT_TRUE(QRect(40, 20, 720, 540).contains(shows.frames[0])) << shows.frames[0].x() << ","
-        << shows.frames[0].y() << " " << shows.frames[0].width() << "x" << shows.frames[0].height();
+    EXPECT_TRUE(QRect(40, 20, 720, 540).contains(shows.frames[0]))
+        << shows.frames[0].x() << "," << shows.frames[0].y() << " " << shows.frames[0].width()
+        << "x" << shows.frames[0].height();
     EXPECT_FALSE(menu->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     EXPECT_TRUE(menu->isVisible());
 }

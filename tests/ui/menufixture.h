@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/appstate.h"
-#include "widgets/navigator.h"
 #include "ui/chooser/levelchooser.h"
 #include "ui/mainmenu/mainmenu.h"
+#include "widgets/navigator.h"
 
 #include <QAbstractButton>
 #include <QAction>

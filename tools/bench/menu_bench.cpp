@@ -107,15 +107,13 @@ protected:
             QTimer::singleShot(0, [this] {
                 PrintStep("dialog active");
                 auto* dispatcher = QAbstractEventDispatcher::instance();
-                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                    [this, dispatcher] {
+                QObject::connect(
+                    dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, dispatcher] {
                         QObject::disconnect(dispatcher, nullptr, this, nullptr);
                         PrintStep("loop idle with the dialog active");
                         // The whole process, as /proc counts it, with the dialog up.
-                        const QString self
-                            = QString::number(QCoreApplication::applicationPid());
-                        std::printf(
-                            "memory %ld %ld\n", SmapsKb(self, "Rss"), SmapsKb(self, "Pss"));
+                        const QString self = QString::number(QCoreApplication::applicationPid());
+                        std::printf("memory %ld %ld\n", SmapsKb(self, "Rss"), SmapsKb(self, "Pss"));
                         std::fflush(stdout);
                         m_session.RequestShutDown();
                     });

@@ -51,8 +51,8 @@ struct Round {
 };
 
 // One game from a fresh start; nothing when the game was over before the measurement was.
-std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool music,
-    double seconds)
+std::optional<Round> PlayOnce(
+    const QString& binary, const QString& runDir, bool music, double seconds)
 {
     XServer x(true, false);
     if (!x.Running()) {
@@ -65,8 +65,8 @@ std::optional<Round> PlayOnce(const QString& binary, const QString& runDir, bool
             std::fprintf(stderr, "no %s in SUMSTACK_RUN_DIR\n", file);
             throw Failed { 2 };
         }
-    QFile::setPermissions(folder.filePath("sumstack.dat"),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(
+        folder.filePath("sumstack.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QProcessEnvironment env = x.Environment();
     // The caller's choice of drivers, when given, is measured as it is (a sound server's,
     // say); otherwise devices that pace themselves and keep nothing.
@@ -187,10 +187,9 @@ int Measure(int argc, char* argv[])
         std::printf("%s%zu round(s) in play\n", kind.c_str(), played.size());
         PrintFigure(kind + "CPU of one core, whole process (median)", Summarise(cpu).median, "%");
         PrintFigure(kind + "CPU of one core, whole process (max)", Summarise(cpu).max, "%");
-        PrintFigure(kind + "context switches, whole process (median)",
-            Summarise(switches).median, "/s");
-        PrintFigure(kind + "context switches, whole process (max)", Summarise(switches).max,
-            "/s");
+        PrintFigure(
+            kind + "context switches, whole process (median)", Summarise(switches).median, "/s");
+        PrintFigure(kind + "context switches, whole process (max)", Summarise(switches).max, "/s");
         for (auto& [name, perSecond] : threads)
             std::printf("  %sthread %s: %.2f switches/s (median of the rounds it ran in)\n",
                 kind.c_str(), name.c_str(), Summarise(perSecond).median);

@@ -7,11 +7,11 @@
 // take-menus.sh runs it for every screen class, mode and language.
 
 #include "play/playlayout.h"
+#include "ui/chooser/levelchooser.h"
+#include "ui/mainmenu/mainmenu.h"
 #include "widgets/fonts.h"
 #include "widgets/navigator.h"
 #include "widgets/programlook.h"
-#include "ui/chooser/levelchooser.h"
-#include "ui/mainmenu/mainmenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

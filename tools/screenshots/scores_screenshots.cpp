@@ -6,8 +6,8 @@
 // take-scores.sh runs it for the six layout cases and both colour schemes.
 
 #include "play/playlayout.h"
-#include "widgets/fonts.h"
 #include "scores/window/highscorewindow.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
