@@ -276,13 +276,7 @@ int FluidMusic::FillStream(void* self, int length, int nfx, float* fx[], int nou
         std::fill_n(fx[i], length, 0.0f);
     if (nout < 1)
         return FLUID_FAILED;
-    {
-        std::lock_guard lock(music.m_mutex);
-        if (music.m_playing)
-            music.Render(out[0], size_t(length), false);
-        else
-            std::fill_n(out[0], length, 0.0f);
-    }
+    music.RenderStream(std::span(out[0], size_t(length)));
     for (int i = 1; i < nout; ++i)
         std::copy_n(out[0], length, out[i]);
     return FLUID_OK;

@@ -106,7 +106,8 @@ private:
     void Render(float* out, size_t count, bool add);
     bool OpenDriver();
     bool OpenWriter(const std::string& name);
-    // What the writer's device gets: the music, or silence while it does not play.
+    // What the music's own stream gets (the writer's device, or a FluidSynth driver's first
+    // channel): the music, or silence while it does not play.
     void RenderStream(std::span<float> mono);
     void CloseWhenStill();
     void JoinCloser();
